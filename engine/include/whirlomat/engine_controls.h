@@ -1,0 +1,47 @@
+#pragma once
+// What the digit engine needs of the main window: nothing more than these calls. The window
+// implements them with its widgets; the engine's tests implement them with a recording fake.
+// Every write may run the written control's change handler before it returns.
+
+#include <string>
+#include <string_view>
+
+namespace whirlomat {
+
+inline constexpr int kCellCount = 5;
+
+enum class TimerName { tmr4, Timer1, Timer2, Timer3 };
+
+// Controls the engine shows and hides, apart from the digit cells.
+enum class Item { imgStop, lblStop, cmdstart, cmdPause, cmdAuto, CmdPauseAuto };
+
+class EngineControls {
+public:
+    virtual ~EngineControls() = default;
+
+    // Digit cells Label1(0) (ten-thousands, leftmost) to Label1(4) (units).
+    virtual std::string cellCaption(int cell) const = 0;
+    virtual void setCellCaption(int cell, std::string_view caption) = 0;
+    virtual void setCellVisible(int cell, bool visible) = 0;
+
+    virtual void setItemVisible(Item item, bool visible) = 0;
+
+    // The number text txtStart; the engine writes it and never reads it.
+    virtual void setNumberText(std::string_view text) = 0;
+    // The spin interval text txtloop.
+    virtual std::string spinIntervalText() const = 0;
+
+    virtual void setTimerEnabled(TimerName timer, bool enabled) = 0;
+    virtual void setTimerInterval(TimerName timer, int milliseconds) = 0;
+};
+
+// Chance comes from outside so that tests can draw chosen values.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void reseedFromClock() = 0;
+    // A uniform value r with 0 <= r < 1.
+    virtual float nextUniform() = 0;
+};
+
+}  // namespace whirlomat
