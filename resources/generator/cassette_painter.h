@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QImage>
+
+namespace whirlomat::resgen {
+
+// Paints the cassette shapes at the given icon size, antialiased, on a transparent ground.
+QImage paintCassette(int pixels);
+
+}  // namespace whirlomat::resgen
