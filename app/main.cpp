@@ -1,0 +1,20 @@
+// Whirlomat: creates the main window, runs its load step, shows it and runs the event loop.
+// The program reads no command line of its own, no file and no setting.
+
+#include <QApplication>
+
+#include "main_window/frm_spinner_main.h"
+#include "toolkit/program_end.h"
+#include "version.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Whirlomat"));
+    QApplication::setApplicationVersion(QStringLiteral(WHIRLOMAT_VERSION_TEXT));
+    QGuiApplication::setDesktopFileName(QStringLiteral("whirlomat"));
+    whirlomat::endProgramWithLastWindow();
+
+    frmSpinnerMain window;
+    window.show();
+    return QApplication::exec();
+}

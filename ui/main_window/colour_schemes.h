@@ -1,0 +1,23 @@
+#pragma once
+// The four colour schemes: the ground (Frame2), the cells' background and the digits.
+
+#include "../toolkit/colour_value.h"
+
+namespace whirlomat {
+
+struct ColourScheme {
+    ColourValue ground;
+    ColourValue cell;
+    ColourValue digit;
+};
+
+namespace scheme {
+using namespace colour;
+inline constexpr ColourValue kPureGreen = 0x0000FF00;
+inline constexpr ColourScheme kNormal{kButtonFace, kButtonFace, kButtonText};
+inline constexpr ColourScheme kNegative{kButtonText, kButtonText, kHighlightText};
+inline constexpr ColourScheme kGrey{kButtonFace, kButtonFace, kHighlightText};
+inline constexpr ColourScheme kFluro{kButtonText, kButtonText, kPureGreen};
+}  // namespace scheme
+
+}  // namespace whirlomat

@@ -1,0 +1,80 @@
+#include "engine_controls_adapter.h"
+
+namespace whirlomat {
+
+namespace {
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+}  // namespace
+
+CaptionLabel& EngineControlsAdapter::cell(int index) const {
+    Q_ASSERT(index >= 0 && index < kCellCount);
+    return *c_.Label1[static_cast<std::size_t>(index)];
+}
+
+QWidget& EngineControlsAdapter::item(Item item) const {
+    switch (item) {
+        case Item::imgStop:
+            return *c_.imgStop;
+        case Item::lblStop:
+            return *c_.lblStop;
+        case Item::cmdstart:
+            return *c_.cmdstart;
+        case Item::cmdPause:
+            return *c_.cmdPause;
+        case Item::cmdAuto:
+            return *c_.cmdAuto;
+        case Item::CmdPauseAuto:
+            return *c_.CmdPauseAuto;
+    }
+    Q_UNREACHABLE();
+}
+
+ContractTimer& EngineControlsAdapter::timer(TimerName timer) const {
+    switch (timer) {
+        case TimerName::tmr4:
+            return *c_.tmr4;
+        case TimerName::Timer1:
+            return *c_.Timer1;
+        case TimerName::Timer2:
+            return *c_.Timer2;
+        case TimerName::Timer3:
+            return *c_.Timer3;
+    }
+    Q_UNREACHABLE();
+}
+
+std::string EngineControlsAdapter::cellCaption(int index) const {
+    return cell(index).caption().toStdString();
+}
+
+void EngineControlsAdapter::setCellCaption(int index, std::string_view caption) {
+    cell(index).setCaption(toQString(caption));
+}
+
+void EngineControlsAdapter::setCellVisible(int index, bool visible) {
+    cell(index).setVisible(visible);
+}
+
+void EngineControlsAdapter::setItemVisible(Item which, bool visible) {
+    item(which).setVisible(visible);
+}
+
+void EngineControlsAdapter::setNumberText(std::string_view text) {
+    c_.txtStart->write(toQString(text));
+}
+
+std::string EngineControlsAdapter::spinIntervalText() const {
+    return c_.txtloop->text().toStdString();
+}
+
+void EngineControlsAdapter::setTimerEnabled(TimerName which, bool enabled) {
+    timer(which).setEnabled(enabled);
+}
+
+void EngineControlsAdapter::setTimerInterval(TimerName which, int milliseconds) {
+    timer(which).setInterval(milliseconds);
+}
+
+}  // namespace whirlomat

@@ -1,0 +1,72 @@
+#include "frm_spinner_main.h"
+
+#include "../toolkit/program_end.h"
+#include "colour_schemes.h"
+
+using namespace whirlomat;
+
+frmSpinnerMain::frmSpinnerMain(QWidget* parent)
+    : QMainWindow(parent),
+      c_(buildMainWindowControls(*this)),
+      engineControls_(c_),
+      engine_(engineControls_, random_) {
+    // Handlers are connected only now, so the initial values above reported nothing.
+    connectEngine();
+    connect(c_.cmdExit, &QPushButton::clicked, this, &frmSpinnerMain::cmdExit_Click);
+    Form_Load();
+}
+
+void frmSpinnerMain::connectEngine() {
+    DigitEngine& e = engine_;
+    connect(c_.cmdSpin, &QPushButton::clicked, this, [&e] { e.cmdSpin_Click(); });
+    connect(c_.tmr4, &ContractTimer::timer, this, [&e] { e.tmr4_Timer(); });
+    connect(c_.cmdAuto, &QPushButton::clicked, this, [&e] { e.cmdAuto_Click(); });
+    connect(c_.Timer1, &ContractTimer::timer, this, [&e] { e.Timer1_Timer(); });
+    connect(c_.CmdPauseAuto, &QPushButton::clicked, this, [&e] { e.CmdPauseAuto_Click(); });
+    connect(c_.cmdstart, &QPushButton::clicked, this, [&e] { e.cmdstart_Click(); });
+    connect(c_.cmdPause, &QPushButton::clicked, this, [&e] { e.cmdPause_Click(); });
+    connect(c_.Timer3, &ContractTimer::timer, this, [&e] { e.Timer3_Timer(); });
+    connect(c_.cmdClear, &QPushButton::clicked, this, [&e] { e.cmdClear_Click(); });
+    connect(c_.txtStart, &TextBox::clicked, this, [&e] { e.txtStart_Click(); });
+}
+
+void frmSpinnerMain::Form_Load() {
+    fluro();
+    c_.mnuNeg->setChecked(false);
+    c_.mnuNormal->setChecked(false);
+    c_.mnuGrey->setChecked(false);
+    c_.MnuFluro->setChecked(true);
+    c_.mnuControlShow->setChecked(true);
+    c_.mnuOne->setChecked(false);
+    c_.mnuTwo->setChecked(false);
+    c_.mnuThree->setChecked(false);
+    c_.mnuFour->setChecked(false);
+    c_.mnufive->setChecked(true);
+    c_.mnogrideShow->setChecked(false);
+    c_.mnuGridNO->setChecked(true);
+}
+
+void frmSpinnerMain::cmdExit_Click() {
+    endProgramNow();
+}
+
+void frmSpinnerMain::applyScheme(const ColourScheme& scheme) {
+    c_.Frame2->setBackgroundColour(scheme.ground);
+    for (CaptionLabel* cell : c_.Label1) {
+        cell->setBackgroundColour(scheme.cell);
+        cell->setTextColour(scheme.digit);
+    }
+}
+
+void frmSpinnerMain::normal() {
+    applyScheme(scheme::kNormal);
+}
+void frmSpinnerMain::negative() {
+    applyScheme(scheme::kNegative);
+}
+void frmSpinnerMain::grey() {
+    applyScheme(scheme::kGrey);
+}
+void frmSpinnerMain::fluro() {
+    applyScheme(scheme::kFluro);
+}

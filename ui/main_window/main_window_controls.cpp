@@ -1,0 +1,262 @@
+#include "main_window_controls.h"
+
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+
+#include "../toolkit/fonts.h"
+#include "main_window_layout.h"
+
+namespace whirlomat {
+
+namespace {
+
+const QString kMakerWebAddress = QStringLiteral("http://www.example.com/whirlomat");
+constexpr ColourValue kPanelGrey = 0x00C0C0C0;
+constexpr ColourValue kDarkRed = 0x00000080;
+constexpr ColourValue kRed = 0x000000FF;
+
+QString name(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+template <typename Widget, typename... Args>
+Widget* make(QWidget* container, const QString& objectName, Args&&... args) {
+    auto* widget = new Widget(std::forward<Args>(args)..., container);
+    widget->setObjectName(objectName);
+    return widget;
+}
+
+QPushButton* makeButton(QWidget* panel, const char* objectName, const QString& caption,
+                        const QString& toolTip) {
+    auto* button = make<QPushButton>(panel, name(objectName), caption);
+    button->setFont(describedFont(font::kAgencyFb, 24, FontStyle::Bold));
+    button->setToolTip(toolTip);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+// Text box colours: a fixed colour goes into the palette; the two desktop roles the boxes use,
+// window background and window text, are already the line edit's own roles (Base, Text) and so
+// follow the desktop palette untouched.
+TextBox* makeTextBox(QWidget* panel, const char* objectName, const QString& text, int limit,
+                     ColourValue background, ColourValue foreground) {
+    auto* box = make<TextBox>(panel, name(objectName));
+    box->setFont(describedFont(font::kAgencyFb, 30));
+    box->setMaxLength(limit);
+    box->write(text);
+    box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    box->setFocusPolicy(Qt::StrongFocus);
+    QPalette palette = box->palette();
+    if (!isPaletteRole(background))
+        palette.setColor(QPalette::Base, resolveColour(background, palette));
+    if (!isPaletteRole(foreground))
+        palette.setColor(QPalette::Text, resolveColour(foreground, palette));
+    box->setPalette(palette);
+    return box;
+}
+
+CaptionLabel* makePanelLabel(QWidget* panel, const char* objectName, const QString& caption,
+                             double points) {
+    auto* label = make<CaptionLabel>(panel, name(objectName));
+    label->setFont(describedFont(font::kMsSansSerif, points));
+    label->setCaption(caption);
+    label->setColours(colour::kButtonFace, colour::kButtonText);
+    return label;
+}
+
+QAction* makeItem(QMenu* menu, const char* objectName, const QString& caption) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name(objectName));
+    item->setCheckable(true);
+    return item;
+}
+
+QAction* makeSeparator(QMenu* menu, const char* objectName) {
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(name(objectName));
+    return separator;
+}
+
+void buildDigitArea(MainWindowControls& c) {
+    for (int i = 0; i < 5; ++i) {
+        auto* cell = make<CaptionLabel>(c.Frame2, QStringLiteral("Label1(%1)").arg(i));
+        cell->setFont(describedFont(font::kAgencyFb, 222, FontStyle::Bold));
+        cell->setCaption(QStringLiteral("0"));
+        cell->setColours(colour::kButtonFace, colour::kButtonText);
+        c.Label1[static_cast<std::size_t>(i)] = cell;
+    }
+
+    c.shpGrid = make<HatchShape>(c.Frame2, QStringLiteral("shpGrid"), QColor(Qt::white));
+    c.shpGrid->hide();
+
+    c.lblStop = make<CaptionLabel>(c.Frame2, QStringLiteral("lblStop"));
+    c.lblStop->setFont(describedFont(font::kAgencyFb, 24, FontStyle::BoldItalic));
+    c.lblStop->setCaption(QStringLiteral("End Time"));
+    c.lblStop->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    c.lblStop->setOpaque(false);
+    c.lblStop->setTextColour(kRed);
+    c.lblStop->setAttribute(Qt::WA_TransparentForMouseEvents);
+    c.lblStop->hide();
+
+    c.imgStop = make<QLabel>(c.Frame2, QStringLiteral("imgStop"));
+    // Only the first frame of the animation, as a still picture stretched to the item.
+    QImageReader endPicture(QStringLiteral(":/end_picture.gif"));
+    c.imgStop->setPixmap(QPixmap::fromImage(endPicture.read()));
+    c.imgStop->setScaledContents(true);
+    c.imgStop->setToolTip(QStringLiteral("End Time"));
+    c.imgStop->hide();
+}
+
+void buildControlsPanel(MainWindowControls& c) {
+    QWidget* panel = c.frmControl;
+    c.Shape1 = make<HatchShape>(panel, QStringLiteral("Shape1"), QColor(Qt::black));
+    c.Label5 = makePanelLabel(panel, "Label5", QStringLiteral("Milli-seconds"), 8.25);
+    c.Label4 = makePanelLabel(panel, "Label4", QStringLiteral("Countdown Speed"), 17.25);
+    c.Label3 = makePanelLabel(panel, "Label3", QStringLiteral("Speed of Spins"), 17.25);
+
+    const QString startCountdown = QStringLiteral("Start Countdown");
+    const QString autoSpin = QStringLiteral("Automatically Select a Random Spun Number");
+    c.cmdstart = makeButton(panel, "cmdstart", QStringLiteral("Countdown"), startCountdown);
+    c.cmdPause = makeButton(panel, "cmdPause", QStringLiteral("Pause"), startCountdown);
+    c.cmdPause->hide();
+    c.txtStart = makeTextBox(panel, "txtStart", QStringLiteral("00000"), 5, kPanelGrey, kDarkRed);
+    c.cmdSpin = makeButton(panel, "cmdSpin", QStringLiteral("Spin"),
+                           QStringLiteral("Select a Random Spun Number"));
+    c.cmdAuto = makeButton(panel, "cmdAuto", QStringLiteral("Auto- Spinner"), autoSpin);
+    c.CmdPauseAuto = makeButton(panel, "CmdPauseAuto", QStringLiteral("Pause Spin"), autoSpin);
+    c.CmdPauseAuto->hide();
+    c.cmdClear =
+        makeButton(panel, "cmdClear", QStringLiteral("Zero"), QStringLiteral("Set All to Zero"));
+    c.txtInterval = makeTextBox(panel, "txtInterval", QStringLiteral("93"), 4,
+                                colour::kWindowBackground, colour::kWindowText);
+
+    c.sldSpeed = make<QSlider>(panel, QStringLiteral("sldSpeed"), Qt::Horizontal);
+    c.sldSpeed->setRange(0, 5000);
+    c.sldSpeed->setValue(93);
+    c.sldSpeed->setSingleStep(1);
+    c.sldSpeed->setPageStep(5);
+    c.sldSpeed->setTickPosition(QSlider::TicksAbove);
+    c.sldSpeed->setTickInterval(100);
+    c.sldSpeed->setFocusPolicy(Qt::StrongFocus);
+    c.sldSpeed->setToolTip(QStringLiteral("Adjust Countdown Speed  in Milliseconds"));
+
+    c.txtloop = makeTextBox(panel, "txtloop", QStringLiteral("23"), 4, colour::kWindowBackground,
+                            colour::kWindowText);
+    c.txtloop->setToolTip(QStringLiteral("Speed of Auto-Spinner"));
+    c.cmdExit = makeButton(panel, "cmdExit", QStringLiteral("Exit"), QStringLiteral("Exit Device"));
+    c.txtMulti = makeTextBox(panel, "txtMulti", QStringLiteral("037"), 3, kPanelGrey, kDarkRed);
+    c.txtCopy = makeTextBox(panel, "txtCopy", QStringLiteral("000000000"), 9, kPanelGrey, kDarkRed);
+}
+
+void buildTimers(MainWindowControls& c) {
+    c.tmr4 = new ContractTimer(QStringLiteral("tmr4"), 333, c.Frame2);
+    c.Timer1 = new ContractTimer(QStringLiteral("Timer1"), 500, c.Frame2);
+    c.Timer2 = new ContractTimer(QStringLiteral("Timer2"), 1000, c.Frame2);
+    c.Timer3 = new ContractTimer(QStringLiteral("Timer3"), 93, c.Frame2);
+}
+
+void buildMenus(QMainWindow& window, MainWindowControls& c) {
+    QMenuBar* bar = window.menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    c.mnuOut = bar->addMenu(QStringLiteral("Output"));
+    c.mnuOut->setObjectName(QStringLiteral("mnuOut"));
+    c.mnufive = makeItem(c.mnuOut, "mnufive", QStringLiteral("5 Numbers"));
+    c.mnuFour = makeItem(c.mnuOut, "mnuFour", QStringLiteral("4 Numbers"));
+    c.mnuThree = makeItem(c.mnuOut, "mnuThree", QStringLiteral("3 Numbers"));
+    c.mnuTwo = makeItem(c.mnuOut, "mnuTwo", QStringLiteral("2 Numbers"));
+    c.mnuOne = makeItem(c.mnuOut, "mnuOne", QStringLiteral("1 Number"));
+
+    c.mnuvisual = bar->addMenu(QStringLiteral("Visual"));
+    c.mnuvisual->setObjectName(QStringLiteral("mnuvisual"));
+    c.mnuNormal = makeItem(c.mnuvisual, "mnuNormal", QStringLiteral("Normal"));
+    c.mnuNeg = makeItem(c.mnuvisual, "mnuNeg", QStringLiteral("Negative"));
+    c.MnuFluro = makeItem(c.mnuvisual, "MnuFluro", QStringLiteral("Fluro"));
+    c.mnuGrey = makeItem(c.mnuvisual, "mnuGrey", QStringLiteral("Grey"));
+    c.mnuhython = makeSeparator(c.mnuvisual, "mnuhython");
+    c.mnogrideShow = makeItem(c.mnuvisual, "mnogrideShow", QStringLiteral("Grid -Show"));
+    c.mnuGridNO = makeItem(c.mnuvisual, "mnuGridNO", QStringLiteral("Grid  -Hide"));
+    c.mnuhyphon2 = makeSeparator(c.mnuvisual, "mnuhyphon2");
+    c.mnuControlHide = makeItem(c.mnuvisual, "mnuControlHide", QStringLiteral("Controls - Hide"));
+    c.mnuControlShow = makeItem(c.mnuvisual, "mnuControlShow", QStringLiteral("Controls - Show"));
+}
+
+void placeFromLayoutTable(QWidget& window) {
+    for (const Placement& placement : kMainWindowPlacements) {
+        auto* widget = window.findChild<QWidget*>(name(placement.name));
+        Q_ASSERT(widget);
+        widget->setGeometry(toPixels(placement.place));
+    }
+}
+
+// Siblings painted later lie on top: raise from the bottom of each container up.
+void setStackingOrder(MainWindowControls& c) {
+    for (auto it = c.Label1.rbegin(); it != c.Label1.rend(); ++it)
+        (*it)->raise();
+    c.shpGrid->raise();
+    c.lblStop->raise();
+    c.imgStop->raise();
+    c.frmControl->raise();
+}
+
+void setTabOrder(const MainWindowControls& c) {
+    const std::array<QWidget*, 13> order = {
+        c.sldSpeed, c.txtInterval, c.cmdSpin,      c.cmdExit,  c.txtloop, c.cmdAuto, c.cmdClear,
+        c.cmdstart, c.cmdPause,    c.CmdPauseAuto, c.txtStart, c.txtCopy, c.txtMulti};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void setWindowFrame(QMainWindow& window, const MainWindowControls& c) {
+    window.setObjectName(QStringLiteral("frmSpinnerMain"));
+    window.setWindowTitle(mainWindowTitle());
+    window.setWindowIcon(QIcon(QStringLiteral(":/whirlomat.ico")));
+    const QSize client(twipsToPixels(kMainClientWidthTwips), twipsToPixels(kMainClientHeightTwips));
+    window.resize(client.width(), client.height() + window.menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
+                                               screen->availableGeometry()));
+    }
+    c.sldSpeed->setFocus();
+}
+
+}  // namespace
+
+QString mainWindowTitle() {
+    return QStringLiteral("Whirlomat: Tallowmere") + QString(92, QLatin1Char(' ')) +
+           kMakerWebAddress;
+}
+
+MainWindowControls buildMainWindowControls(QMainWindow& window) {
+    installFontSubstitutes();
+    MainWindowControls c;
+
+    c.ground = new ColourFrame(&window);
+    c.ground->setObjectName(QStringLiteral("ground"));
+    c.ground->setFrameStyle(QFrame::NoFrame);
+    c.ground->setBackgroundColour(colour::kMenuText);
+    c.ground->setFont(describedFont(font::kMsSansSerif, 8.25));
+    window.setCentralWidget(c.ground);
+
+    c.Frame2 = make<ColourFrame>(c.ground, QStringLiteral("Frame2"));
+    c.Frame2->setBackgroundColour(colour::kButtonFace);
+    c.frmControl = make<ColourFrame>(c.Frame2, QStringLiteral("frmControl"));
+    c.frmControl->setBackgroundColour(kPanelGrey);
+
+    buildDigitArea(c);
+    buildControlsPanel(c);
+    buildTimers(c);
+    buildMenus(window, c);
+
+    placeFromLayoutTable(window);
+    setStackingOrder(c);
+    setTabOrder(c);
+    setWindowFrame(window, c);
+    return c;
+}
+
+}  // namespace whirlomat

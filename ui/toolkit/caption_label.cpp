@@ -1,0 +1,69 @@
+#include "caption_label.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace whirlomat {
+
+CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void CaptionLabel::setCaption(const QString& caption) {
+    if (caption == text())
+        return;
+    setText(caption);
+    setAccessibleName(caption);
+    emit captionChanged();
+}
+
+void CaptionLabel::setColours(ColourValue background, ColourValue text) {
+    background_ = background;
+    text_ = text;
+    update();
+}
+
+void CaptionLabel::setBackgroundColour(ColourValue background) {
+    background_ = background;
+    update();
+}
+
+void CaptionLabel::setTextColour(ColourValue text) {
+    text_ = text;
+    update();
+}
+
+void CaptionLabel::setOpaque(bool opaque) {
+    opaque_ = opaque;
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    update();
+}
+
+void CaptionLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (opaque_)
+        painter.fillRect(rect(), resolveColour(background_, palette()));
+    painter.setPen(resolveColour(text_, palette()));
+    painter.setFont(font());
+    painter.drawText(textOrigin(), text());
+}
+
+// A caption is drawn from the top of the label, its baseline one ascent down. Substitute fonts
+// may have a taller ascent than the described ones; rather than cut off the bottom of the glyphs,
+// the text is lifted by the few pixels it would overhang, as long as its ink stays inside the top.
+QPointF CaptionLabel::textOrigin() const {
+    const QFontMetricsF metrics(font());
+    qreal x = 0;
+    if (alignment() & Qt::AlignHCenter)
+        x = (width() - metrics.horizontalAdvance(text())) / 2;
+    if (alignment() & Qt::AlignRight)
+        x = width() - metrics.horizontalAdvance(text());
+
+    const QRectF ink = metrics.tightBoundingRect(text());
+    const qreal inkBottom = std::ceil(metrics.ascent() + ink.bottom()) + 1;  // +1: antialiased edge
+    const qreal lift = std::clamp<qreal>(inkBottom - height(), 0, metrics.ascent() + ink.top());
+    return {std::round(x), metrics.ascent() - lift};
+}
+
+}  // namespace whirlomat

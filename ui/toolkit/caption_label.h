@@ -1,0 +1,39 @@
+#pragma once
+// A label whose caption reports its changes (captionChanged, only when the text really changes)
+// and whose colours are colour values, resolved whenever it paints.
+
+#include <QLabel>
+
+#include "colour_value.h"
+
+namespace whirlomat {
+
+class CaptionLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit CaptionLabel(QWidget* parent = nullptr);
+
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption);
+
+    void setColours(ColourValue background, ColourValue text);
+    void setBackgroundColour(ColourValue background);
+    void setTextColour(ColourValue text);
+    // A transparent label paints only its text.
+    void setOpaque(bool opaque);
+
+signals:
+    void captionChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPointF textOrigin() const;
+
+    ColourValue background_ = colour::kButtonFace;
+    ColourValue text_ = colour::kButtonText;
+    bool opaque_ = true;
+};
+
+}  // namespace whirlomat

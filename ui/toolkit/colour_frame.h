@@ -1,0 +1,24 @@
+#pragma once
+// A frame without caption that holds other controls and fills its ground with a colour value.
+
+#include <QFrame>
+
+#include "colour_value.h"
+
+namespace whirlomat {
+
+class ColourFrame : public QFrame {
+    Q_OBJECT
+public:
+    explicit ColourFrame(QWidget* parent = nullptr);
+
+    void setBackgroundColour(ColourValue background);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ColourValue background_ = colour::kButtonFace;
+};
+
+}  // namespace whirlomat

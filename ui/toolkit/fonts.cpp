@@ -1,0 +1,26 @@
+#include "fonts.h"
+
+#include <cmath>
+
+namespace whirlomat {
+
+void installFontSubstitutes() {
+    // Condensed, with lowercase, and narrow enough that every 222 pt bold digit stays inside its
+    // cell (from fonts-urw-base35). Nimbus Sans stands in for the small UI sans serif.
+    static const bool installed = [] {
+        QFont::insertSubstitution(font::kAgencyFb, QStringLiteral("Nimbus Sans Narrow"));
+        QFont::insertSubstitution(font::kMsSansSerif, QStringLiteral("Nimbus Sans"));
+        return true;
+    }();
+    (void)installed;
+}
+
+QFont describedFont(const QString& family, double points, FontStyle style) {
+    QFont font(family);
+    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setBold(style != FontStyle::Regular);
+    font.setItalic(style == FontStyle::BoldItalic);
+    return font;
+}
+
+}  // namespace whirlomat
