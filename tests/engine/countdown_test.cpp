@@ -1,0 +1,186 @@
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+
+namespace whirlomat::testing {
+namespace {
+
+using Countdown = EngineTest;
+
+struct CountdownCase {
+    friend void PrintTo(const CountdownCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    std::string start;
+    std::vector<std::string> afterEachTick;
+};
+
+class CountdownSteps : public EngineTest, public ::testing::WithParamInterface<CountdownCase> {};
+
+TEST_P(CountdownSteps, EachTickDecreasesTheNumberByOneWithBorrow) {
+    const CountdownCase& c = GetParam();
+    showInCells(c.start);
+    engine.cmdstart_Click();
+    for (std::size_t tick = 0; tick < c.afterEachTick.size(); ++tick) {
+        advanceMs(93);
+        EXPECT_EQ(controls.cellsText(), c.afterEachTick[tick]) << "tick " << tick + 1;
+        EXPECT_EQ(controls.numberText, c.afterEachTick[tick]) << "tick " << tick + 1;
+        EXPECT_EQ(workingDigits(), c.afterEachTick[tick]) << "tick " << tick + 1;
+    }
+    EXPECT_TRUE(enabled(TimerName::Timer3));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, CountdownSteps,
+    ::testing::Values(CountdownCase{"no_borrow", "12345", {"12344", "12343"}},
+                      CountdownCase{"borrow_through_four_digits", "10000", {"09999", "09998"}},
+                      CountdownCase{"borrow_through_one_digit", "00010", {"00009"}},
+                      CountdownCase{"borrow_through_three_digits", "01000", {"00999"}},
+                      CountdownCase{"largest", "99999", {"99998"}},
+                      CountdownCase{"down_to_zero", "00003", {"00002", "00001", "00000"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Countdown, ClickDoesItsStepsInOrder) {
+    showInCells("00420");
+    engine.cmdstart_Click();
+    EXPECT_EQ(
+        controls.log,
+        (std::vector<std::string>{
+            "show cmdPause", "hide cmdstart", "show Label1(0)", "show Label1(1)", "show Label1(2)",
+            "show Label1(3)", "show Label1(4)", "hide imgStop", "hide lblStop", "enable Timer3"}));
+    EXPECT_EQ(workingDigits(), "00420") << "the countdown starts from the cells";
+    EXPECT_EQ(controls.numberText, "00000") << "the click does not write the number text";
+}
+
+TEST_F(Countdown, TickBorrowingThroughFourDigitsWritesTheCellsAtEveryLevel) {
+    showInCells("10000");
+    engine.cmdstart_Click();
+    controls.log.clear();
+    advanceMs(93);
+    // count5 to count1 each end with writecells, cell 4 first; then the number text.
+    std::vector<std::string> expected;
+    for (int level = 0; level < 5; ++level)
+        for (const char* write :
+             {"Label1(4)=9", "Label1(3)=9", "Label1(2)=9", "Label1(1)=9", "Label1(0)=0"})
+            expected.push_back(write);
+    expected.push_back("txtStart=09999");
+    EXPECT_EQ(controls.log, expected);
+}
+
+TEST_F(Countdown, EndsOneTickAfterReachingZero) {
+    showInCells("00001");
+    controls.itemVisible[Item::cmdAuto] = false;
+    controls.itemVisible[Item::CmdPauseAuto] = true;
+    engine.cmdstart_Click();
+    advanceMs(93);
+    EXPECT_EQ(controls.numberText, "00000");
+    EXPECT_TRUE(enabled(TimerName::Timer3)) << "00000 is shown like any other number";
+    EXPECT_EQ(controls.cellsShown(), "+++++");
+
+    controls.log.clear();
+    advanceMs(93);
+    EXPECT_FALSE(enabled(TimerName::Timer3));
+    EXPECT_EQ(controls.cellsShown(), "-----");
+    EXPECT_EQ(controls.cellsText(), "00000");
+    EXPECT_TRUE(shown(Item::lblStop));
+    EXPECT_TRUE(shown(Item::imgStop));
+    EXPECT_FALSE(shown(Item::cmdPause));
+    EXPECT_TRUE(shown(Item::cmdstart));
+    EXPECT_TRUE(shown(Item::cmdAuto));
+    EXPECT_FALSE(shown(Item::CmdPauseAuto));
+    EXPECT_EQ(controls.log,
+              (std::vector<std::string>{"disable Timer3", "hide Label1(0)", "hide Label1(1)",
+                                        "hide Label1(2)", "hide Label1(3)", "hide Label1(4)",
+                                        "show lblStop", "show imgStop", "hide cmdPause",
+                                        "show cmdstart", "show cmdAuto", "hide CmdPauseAuto",
+                                        "txtStart=00000", "txtStart=00000"}))
+        << "stopcount, then the tick's own writenumber";
+
+    advanceMs(10000);
+    EXPECT_EQ(clock.ticks().size(), 2u);
+}
+
+TEST_F(Countdown, OnZeroEndsAtTheFirstTickAndAgainWhenStartedAgain) {
+    engine.cmdstart_Click();
+    advanceMs(92);
+    EXPECT_TRUE(enabled(TimerName::Timer3));
+    advanceMs(1);
+    EXPECT_FALSE(enabled(TimerName::Timer3));
+    EXPECT_TRUE(shown(Item::lblStop));
+
+    engine.cmdstart_Click();
+    EXPECT_EQ(controls.cellsShown(), "+++++");
+    EXPECT_FALSE(shown(Item::lblStop));
+    EXPECT_FALSE(shown(Item::imgStop));
+    advanceMs(93);
+    EXPECT_EQ(controls.cellsShown(), "-----");
+    EXPECT_EQ(msOf(clock.ticks().back().at), 186);
+}
+
+TEST_F(Countdown, PauseAndResumeContinueFromTheCells) {
+    showInCells("00500");
+    engine.cmdstart_Click();
+    advanceMs(93 * 3);
+    engine.cmdPause_Click();
+    EXPECT_FALSE(enabled(TimerName::Timer3));
+    EXPECT_TRUE(shown(Item::cmdstart));
+    EXPECT_FALSE(shown(Item::cmdPause));
+    advanceMs(5000);
+    EXPECT_EQ(controls.numberText, "00497");
+
+    showInCells("00300");  // whatever the cells show is where it resumes
+    engine.cmdstart_Click();
+    advanceMs(93);
+    EXPECT_EQ(controls.numberText, "00299");
+}
+
+TEST_F(Countdown, HiddenCellsCountLikeVisibleOnes) {
+    showInCells("00100");
+    controls.cellVisible = {false, false, true, false, false};  // "1 Number"
+    engine.cmdstart_Click();
+    EXPECT_EQ(controls.cellsShown(), "+++++") << "Countdown shows all five cells";
+    controls.cellVisible = {false, false, true, false, false};
+    advanceMs(93);
+    EXPECT_EQ(controls.cellsText(), "00099");
+    EXPECT_EQ(controls.cellsShown(), "--+--") << "writing the cells does not change visibility";
+}
+
+TEST_F(Countdown, ASpinDuringACountdownChangesTheNumberItContinuesFrom) {
+    showInCells("50000");
+    controls.setTimerInterval(TimerName::Timer3, 100);
+    engine.cmdstart_Click();
+    scriptDigits({7, 2, 3});
+    controls.spinText = "30";
+    engine.cmdSpin_Click();
+    advanceMs(30);  // the spin fills cell 4 with 7
+    EXPECT_EQ(controls.numberText, "50007");
+    advanceMs(70);  // cells 3 and 2 at 60 and 90 ms, then the countdown goes on from them
+    EXPECT_EQ(controls.numberText, "50326");
+}
+
+TEST_F(Countdown, EndingWhileTheAutoSpinnerRunsLeavesItRunning) {
+    controls.setTimerInterval(TimerName::Timer3, 10);
+    engine.cmdAuto_Click();
+    engine.cmdstart_Click();
+    advanceMs(10);  // 00000 ends at the first tick
+    EXPECT_EQ(controls.cellsShown(), "-----");
+    EXPECT_TRUE(enabled(TimerName::Timer1));
+    EXPECT_TRUE(shown(Item::cmdAuto));
+    EXPECT_FALSE(shown(Item::CmdPauseAuto));
+    EXPECT_TRUE(shown(Item::lblStop));
+
+    scriptDigits({6});
+    advanceMs(490);  // the auto-spinner's next step
+    EXPECT_EQ(controls.numberText, "00006") << "it fills the hidden cells";
+    EXPECT_EQ(controls.cellsShown(), "-----");
+    EXPECT_FALSE(shown(Item::lblStop)) << "its step hides End Time";
+    EXPECT_TRUE(shown(Item::imgStop)) << "the end picture stays";
+
+    engine.cmdAuto_Click();
+    EXPECT_EQ(controls.cellsShown(), "+++--");
+    EXPECT_TRUE(shown(Item::CmdPauseAuto));
+    EXPECT_EQ(engine.spinpos, 4);
+}
+
+}  // namespace
+}  // namespace whirlomat::testing

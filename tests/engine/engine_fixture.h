@@ -1,0 +1,50 @@
+#pragma once
+// A digit engine on a fake window whose timers run on a virtual clock, wired like the real one.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "fake_engine_controls.h"
+#include "whirlomat/digit_engine.h"
+
+namespace whirlomat::testing {
+
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest() {
+        controls.timer(TimerName::tmr4).onTick = [this] { engine.tmr4_Timer(); };
+        controls.timer(TimerName::Timer1).onTick = [this] { engine.Timer1_Timer(); };
+        controls.timer(TimerName::Timer3).onTick = [this] { engine.Timer3_Timer(); };
+    }
+
+    // Puts a number into the cells, as if an earlier spin had left it there.
+    void showInCells(const std::string& number) {
+        for (std::size_t i = 0; i < 5; ++i)
+            controls.captions[i] = std::string(1, number[i]);
+    }
+
+    void scriptDigits(std::initializer_list<int> digits) {
+        for (int digit : digits)
+            random.draws.push_back(drawFor(digit));
+    }
+
+    void advanceMs(int milliseconds) { clock.advance(Milliseconds(milliseconds)); }
+
+    bool enabled(TimerName timer) { return controls.timer(timer).enabled(); }
+    bool shown(Item item) { return controls.itemVisible.at(item); }
+
+    std::string workingDigits() const {
+        return std::to_string(engine.digit5) + std::to_string(engine.digit4) +
+               std::to_string(engine.digit3) + std::to_string(engine.digit2) +
+               std::to_string(engine.digit1);
+    }
+
+    VirtualClock clock;
+    FakeEngineControls controls{clock};
+    ScriptedRandom random;
+    DigitEngine engine{controls, random};
+};
+
+}  // namespace whirlomat::testing

@@ -1,0 +1,126 @@
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+
+namespace whirlomat::testing {
+namespace {
+
+using Reset = EngineTest;
+
+class ZeroResets : public EngineTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    // Brings the engine into the named state, with some digits in the cells.
+    void reachState(const std::string& state) {
+        for (int i = 0; i < 20; ++i)
+            scriptDigits({1 + i % 9});
+        showInCells("30201");
+        if (state == "spinning") {
+            engine.cmdSpin_Click();
+            advanceMs(46);
+        } else if (state == "auto_spinning") {
+            engine.cmdAuto_Click();
+            advanceMs(523);
+        } else if (state == "counting") {
+            engine.cmdstart_Click();
+            advanceMs(93 * 2);
+        } else if (state == "ended") {
+            showInCells("00000");
+            engine.cmdstart_Click();
+            advanceMs(93);
+        } else if (state == "everything_running") {
+            engine.cmdAuto_Click();
+            engine.cmdstart_Click();
+            engine.cmdSpin_Click();
+            controls.setTimerEnabled(TimerName::Timer2, true);
+            advanceMs(30);
+        }
+    }
+};
+
+TEST_P(ZeroResets, StopsEveryTimerAndBringsTheWindowToRest) {
+    reachState(GetParam());
+    controls.cellVisible = {false, true, false, true, false};
+    controls.itemVisible[Item::lblStop] = true;
+    controls.itemVisible[Item::imgStop] = true;
+    const std::string digitsBefore = workingDigits();
+    controls.log.clear();
+
+    engine.cmdClear_Click();
+
+    EXPECT_EQ(controls.log,
+              (std::vector<std::string>{"show Label1(0)", "show Label1(1)",    "show Label1(2)",
+                                        "show Label1(3)", "show Label1(4)",    "txtStart=00000",
+                                        "hide imgStop",   "hide lblStop",      "disable Timer1",
+                                        "disable Timer2", "disable Timer3",    "disable tmr4",
+                                        "show cmdAuto",   "hide CmdPauseAuto", "hide cmdPause",
+                                        "show cmdstart",  "Label1(0)=0",       "Label1(1)=0",
+                                        "Label1(2)=0",    "Label1(3)=0",       "Label1(4)=0"}));
+    EXPECT_EQ(engine.spinpos, 5);
+    EXPECT_EQ(workingDigits(), digitsBefore) << "Zero leaves the working digits alone";
+
+    const auto ticksBefore = clock.ticks().size();
+    clock.advance(Milliseconds(70000));
+    EXPECT_EQ(clock.ticks().size(), ticksBefore) << "nothing ticks after Zero";
+    EXPECT_EQ(controls.cellsText(), "00000");
+    EXPECT_EQ(controls.numberText, "00000");
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ZeroResets,
+                         ::testing::Values("idle", "spinning", "auto_spinning", "counting", "ended",
+                                           "everything_running"));
+
+TEST_F(Reset, CountdownAfterZeroStartsFromZeroAndEndsAtItsFirstTick) {
+    showInCells("12345");
+    engine.cmdstart_Click();
+    advanceMs(93);
+    engine.cmdClear_Click();
+    engine.cmdstart_Click();
+    EXPECT_EQ(workingDigits(), "00000");
+    advanceMs(93);
+    EXPECT_FALSE(enabled(TimerName::Timer3));
+    EXPECT_TRUE(shown(Item::lblStop));
+}
+
+TEST_F(Reset, NumberTextClickZeroesOnlyTheCells) {
+    showInCells("12345");
+    controls.numberText = "12345";
+    controls.cellVisible = {true, false, true, false, true};
+    controls.log.clear();
+
+    engine.txtStart_Click();
+
+    EXPECT_EQ(controls.log, (std::vector<std::string>{"Label1(0)=0", "Label1(1)=0", "Label1(2)=0",
+                                                      "Label1(3)=0", "Label1(4)=0"}));
+    EXPECT_EQ(controls.numberText, "12345");
+    EXPECT_EQ(controls.cellsShown(), "+-+-+");
+    EXPECT_EQ(engine.zeroloop, 5);
+}
+
+TEST_F(Reset, NumberTextClickDuringACountdownLastsUntilTheNextTick) {
+    showInCells("12345");
+    engine.cmdstart_Click();
+    advanceMs(93);
+    engine.txtStart_Click();
+    EXPECT_EQ(controls.cellsText(), "00000");
+    EXPECT_EQ(controls.numberText, "12344");
+    advanceMs(93);
+    EXPECT_EQ(controls.cellsText(), "12343") << "the working digits still held the number";
+    EXPECT_EQ(controls.numberText, "12343");
+}
+
+TEST_F(Reset, NumberTextClickDuringASpinKeepsZerosInTheCellsNotYetFilled) {
+    showInCells("55555");
+    scriptDigits({1, 2, 3, 4, 5});
+    engine.cmdSpin_Click();
+    advanceMs(46);
+    EXPECT_EQ(controls.numberText, "55521");
+    engine.txtStart_Click();
+    advanceMs(23);
+    EXPECT_EQ(controls.numberText, "00300");
+    advanceMs(46);
+    EXPECT_EQ(controls.numberText, "54300");
+}
+
+}  // namespace
+}  // namespace whirlomat::testing

@@ -1,0 +1,180 @@
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+
+namespace whirlomat::testing {
+namespace {
+
+using Spin = EngineTest;
+
+TEST_F(Spin, ClickDoesItsStepsInOrder) {
+    controls.itemVisible[Item::imgStop] = true;
+    engine.cmdSpin_Click();
+    EXPECT_EQ(controls.log,
+              (std::vector<std::string>{"hide imgStop", "show Label1(0)", "show Label1(1)",
+                                        "show Label1(2)", "show Label1(3)", "show Label1(4)",
+                                        "enable tmr4", "tmr4.Interval=23"}));
+    EXPECT_EQ(engine.spinpos, 4);
+}
+
+TEST_F(Spin, FillsCellsRightToLeftOneIntervalApart) {
+    scriptDigits({3, 1, 4, 1, 5});
+    engine.cmdSpin_Click();
+
+    advanceMs(22);
+    EXPECT_EQ(controls.numberText, "00000") << "no step before one spin interval";
+
+    const std::vector<std::string> afterEachStep = {"00003", "00013", "00413", "01413", "51413"};
+    for (std::size_t step = 0; step < afterEachStep.size(); ++step) {
+        advanceMs(step == 0 ? 1 : 23);
+        EXPECT_EQ(controls.numberText, afterEachStep[step]) << "after step " << step + 1;
+        EXPECT_EQ(controls.cellsText(), afterEachStep[step]);
+        EXPECT_EQ(workingDigits(), afterEachStep[step]);
+    }
+    EXPECT_FALSE(enabled(TimerName::tmr4)) << "the fifth step ends the spin";
+    EXPECT_EQ(engine.spinpos, 4);
+    EXPECT_EQ(random.reseeds, 5) << "every draw reseeds from the clock";
+
+    advanceMs(1000);
+    EXPECT_EQ(controls.numberText, "51413");
+}
+
+TEST_F(Spin, StepHidesEndTimeButLeavesTheEndPicture) {
+    controls.itemVisible[Item::lblStop] = true;
+    controls.itemVisible[Item::imgStop] = true;
+    scriptDigits({7});
+    engine.cmdSpin_Click();
+    EXPECT_FALSE(shown(Item::imgStop));
+    EXPECT_TRUE(shown(Item::lblStop)) << "the click leaves End Time to the first step";
+    advanceMs(23);
+    EXPECT_FALSE(shown(Item::lblStop));
+}
+
+TEST_F(Spin, ASecondClickRestartsThePassFromTheRightmostCell) {
+    scriptDigits({1, 2, 9, 8, 7, 6, 5});
+    engine.cmdSpin_Click();
+    advanceMs(46);  // cells 4 and 3
+    engine.cmdSpin_Click();
+    advanceMs(23 * 5);
+    EXPECT_EQ(controls.cellsText(), "56789");
+    EXPECT_FALSE(enabled(TimerName::tmr4));
+}
+
+TEST_F(Spin, DrawsMapTheUnitIntervalOntoDigitsOneToNine) {
+    struct Row {
+        float r;
+        const char* digit;
+    };
+    const Row rows[] = {{0.0f, "1"},
+                        {1.0f / 9.0f, "2"},
+                        {0.5f, "5"},
+                        {0.99999994f, "9"}};  // the largest float below 1
+    for (const Row& row : rows) {
+        random.draws.push_back(row.r);
+        engine.cmdSpin_Click();
+        advanceMs(23);
+        EXPECT_EQ(controls.captions[4], row.digit) << "r = " << row.r;
+    }
+}
+
+TEST_F(Spin, SpinIntervalTextIsReadWithTheNumberRules) {
+    struct Row {
+        const char* text;
+        int interval;
+    };
+    const Row rows[] = {{"22.5", 22}, {"23.5", 24},   {"50ms", 50},    {"", 0},
+                        {"-5", 0},    {"1e9", 65535}, {"9e999", 65535}};
+    for (const Row& row : rows) {
+        controls.spinText = row.text;
+        engine.cmdSpin_Click();
+        EXPECT_EQ(controls.timer(TimerName::tmr4).interval(), row.interval) << row.text;
+    }
+}
+
+TEST_F(Spin, ZeroIntervalStallsWithoutStopping) {
+    controls.spinText = "0";
+    engine.cmdSpin_Click();
+    advanceMs(60000);
+    EXPECT_TRUE(enabled(TimerName::tmr4));
+    EXPECT_EQ(controls.numberText, "00000");
+
+    scriptDigits({4});
+    controls.setTimerInterval(TimerName::tmr4, 10);  // the spin interval text changed
+    advanceMs(10);
+    EXPECT_EQ(controls.numberText, "00004");
+}
+
+using AutoSpinner = EngineTest;
+
+TEST_F(AutoSpinner, FirstStepAfterTimer1sIntervalThenEverySpinInterval) {
+    for (int i = 0; i < 7; ++i)
+        scriptDigits({i + 1});
+    engine.cmdAuto_Click();
+    EXPECT_FALSE(shown(Item::cmdAuto));
+    EXPECT_TRUE(shown(Item::CmdPauseAuto));
+
+    advanceMs(499);
+    EXPECT_EQ(controls.numberText, "00000");
+    advanceMs(1);
+    EXPECT_EQ(controls.numberText, "00001") << "first step 500 ms after the click";
+    EXPECT_EQ(controls.timer(TimerName::Timer1).interval(), 23);
+
+    advanceMs(23 * 4);
+    EXPECT_EQ(controls.numberText, "54321");
+    advanceMs(23);
+    EXPECT_EQ(controls.numberText, "54326") << "the next pass starts at once from cell 4";
+    advanceMs(23);
+    EXPECT_EQ(controls.numberText, "54376");
+    EXPECT_TRUE(enabled(TimerName::Timer1));
+
+    std::vector<long long> stepTimes;
+    for (const auto& tick : clock.ticks())
+        stepTimes.push_back(msOf(tick.at));
+    EXPECT_EQ(stepTimes, (std::vector<long long>{500, 523, 546, 569, 592, 615, 638}));
+}
+
+TEST_F(AutoSpinner, ShowsOnlyTheThreeLeftmostCells) {
+    controls.cellVisible = {false, false, false, false, false};
+    engine.cmdAuto_Click();
+    EXPECT_EQ(controls.cellsShown(), "+++--");
+
+    scriptDigits({1, 2, 3, 4, 5});
+    advanceMs(500 + 23 * 4);
+    EXPECT_EQ(controls.numberText, "54321") << "hidden cells are filled all the same";
+    EXPECT_EQ(controls.cellsShown(), "+++--");
+}
+
+TEST_F(AutoSpinner, PauseKeepsTheCellsAndTheNextStartRefillsFromCell4) {
+    scriptDigits({1, 2, 3});
+    engine.cmdAuto_Click();
+    advanceMs(500 + 23 * 2);
+    engine.CmdPauseAuto_Click();
+    EXPECT_FALSE(enabled(TimerName::Timer1));
+    EXPECT_TRUE(shown(Item::cmdAuto));
+    EXPECT_FALSE(shown(Item::CmdPauseAuto));
+    advanceMs(1000);
+    EXPECT_EQ(controls.cellsText(), "00321");
+
+    scriptDigits({9});
+    engine.cmdAuto_Click();
+    advanceMs(23);  // Timer1 kept the spin interval from its last tick
+    EXPECT_EQ(controls.cellsText(), "00329");
+}
+
+TEST_F(AutoSpinner, RunsAlongsideASingleSpinSharingThePosition) {
+    scriptDigits({1, 2, 3, 4, 5, 6, 7});
+    controls.setTimerInterval(TimerName::Timer1, 23);  // as txtloop_Change leaves it
+    engine.cmdAuto_Click();
+    engine.cmdSpin_Click();
+    // Both timers step every 23 ms: each tick of either fills the next cell.
+    advanceMs(23);
+    EXPECT_EQ(controls.cellsText(), "00021");
+    advanceMs(23 * 2);
+    EXPECT_EQ(controls.cellsText(), "54326") << "the auto-spinner's pass goes on at cell 4";
+    EXPECT_FALSE(enabled(TimerName::tmr4)) << "the step that fills cell 0 ends the single spin";
+    EXPECT_TRUE(enabled(TimerName::Timer1));
+}
+
+}  // namespace
+}  // namespace whirlomat::testing

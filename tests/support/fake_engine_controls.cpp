@@ -1,0 +1,114 @@
+#include "fake_engine_controls.h"
+
+#include <stdexcept>
+
+namespace whirlomat::testing {
+
+const char* nameOf(TimerName timer) {
+    switch (timer) {
+        case TimerName::tmr4:
+            return "tmr4";
+        case TimerName::Timer1:
+            return "Timer1";
+        case TimerName::Timer2:
+            return "Timer2";
+        case TimerName::Timer3:
+            return "Timer3";
+    }
+    return "?";
+}
+
+const char* nameOf(Item item) {
+    switch (item) {
+        case Item::imgStop:
+            return "imgStop";
+        case Item::lblStop:
+            return "lblStop";
+        case Item::cmdstart:
+            return "cmdstart";
+        case Item::cmdPause:
+            return "cmdPause";
+        case Item::cmdAuto:
+            return "cmdAuto";
+        case Item::CmdPauseAuto:
+            return "CmdPauseAuto";
+    }
+    return "?";
+}
+
+FakeEngineControls::FakeEngineControls(VirtualClock& clock) {
+    // The window's timers and controls as they are when the window is created.
+    timers_[TimerName::tmr4] = &clock.addTimer("tmr4", 333);
+    timers_[TimerName::Timer1] = &clock.addTimer("Timer1", 500);
+    timers_[TimerName::Timer2] = &clock.addTimer("Timer2", 1000);
+    timers_[TimerName::Timer3] = &clock.addTimer("Timer3", 93);
+    itemVisible = {{Item::imgStop, false},  {Item::lblStop, false}, {Item::cmdstart, true},
+                   {Item::cmdPause, false}, {Item::cmdAuto, true},  {Item::CmdPauseAuto, false}};
+}
+
+std::string FakeEngineControls::cellCaption(int cell) const {
+    return captions.at(static_cast<std::size_t>(cell));
+}
+
+void FakeEngineControls::setCellCaption(int cell, std::string_view caption) {
+    captions.at(static_cast<std::size_t>(cell)) = std::string(caption);
+    log.push_back("Label1(" + std::to_string(cell) + ")=" + std::string(caption));
+}
+
+void FakeEngineControls::setCellVisible(int cell, bool visible) {
+    cellVisible.at(static_cast<std::size_t>(cell)) = visible;
+    log.push_back(std::string(visible ? "show" : "hide") + " Label1(" + std::to_string(cell) + ")");
+}
+
+void FakeEngineControls::setItemVisible(Item item, bool visible) {
+    itemVisible[item] = visible;
+    log.push_back(std::string(visible ? "show " : "hide ") + nameOf(item));
+}
+
+void FakeEngineControls::setNumberText(std::string_view text) {
+    log.push_back("txtStart=" + std::string(text));
+    if (numberText == text)
+        return;
+    numberText = std::string(text);
+    ++numberTextChanges;
+}
+
+void FakeEngineControls::setTimerEnabled(TimerName name, bool enabled) {
+    timer(name).setEnabled(enabled);
+    log.push_back(std::string(enabled ? "enable " : "disable ") + nameOf(name));
+}
+
+void FakeEngineControls::setTimerInterval(TimerName name, int milliseconds) {
+    if (milliseconds < 0 || milliseconds > 65535)
+        throw std::out_of_range("a timer cannot hold the interval " + std::to_string(milliseconds));
+    timer(name).setInterval(milliseconds);
+    log.push_back(std::string(nameOf(name)) + ".Interval=" + std::to_string(milliseconds));
+}
+
+std::string FakeEngineControls::cellsText() const {
+    std::string text;
+    for (const std::string& caption : captions)
+        text += caption;
+    return text;
+}
+
+std::string FakeEngineControls::cellsShown() const {
+    std::string shown;
+    for (bool visible : cellVisible)
+        shown += visible ? '+' : '-';
+    return shown;
+}
+
+float ScriptedRandom::nextUniform() {
+    if (draws.empty())
+        throw std::logic_error("the test scripted too few draws");
+    const float r = draws.front();
+    draws.pop_front();
+    return r;
+}
+
+float drawFor(int digit) {
+    return (static_cast<float>(digit) - 0.5f) / 9.0f;
+}
+
+}  // namespace whirlomat::testing

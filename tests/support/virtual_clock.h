@@ -1,0 +1,70 @@
+#pragma once
+// A virtual clock for tests: timers that follow exactly the rules of the program's real timer
+// (they share TickSchedule), on a time that moves only when the test says so.
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "whirlomat/tick_schedule.h"
+
+namespace whirlomat::testing {
+
+using namespace std::chrono_literals;
+using Milliseconds = std::chrono::milliseconds;
+
+class VirtualClock {
+public:
+    class Timer {
+    public:
+        bool enabled() const { return schedule_.enabled(); }
+        int interval() const { return schedule_.interval(); }
+        void setEnabled(bool enabled) { schedule_.setEnabled(enabled, clock_.now()); }
+        void setInterval(int milliseconds) { schedule_.setInterval(milliseconds, clock_.now()); }
+        const std::string& name() const { return name_; }
+
+        std::function<void()> onTick;
+
+    private:
+        friend class VirtualClock;
+        Timer(VirtualClock& clock, std::string name) : clock_(clock), name_(std::move(name)) {}
+
+        VirtualClock& clock_;
+        std::string name_;
+        TickSchedule schedule_;
+    };
+
+    struct Tick {
+        std::string timer;
+        TimePoint at;
+    };
+
+    // Created disabled with the given interval.
+    Timer& addTimer(std::string name, int interval, std::function<void()> onTick = {});
+
+    TimePoint now() const { return now_; }
+    // Runs every tick that falls due up to now + duration, in the order they fall due (timers
+    // created earlier first on a tie), each handler to its end before the next tick.
+    void advance(std::chrono::nanoseconds duration);
+    // Time passing inside a running handler: nothing ticks meanwhile.
+    void spend(std::chrono::nanoseconds duration) { now_ += duration; }
+
+    // Every delivered tick so far.
+    const std::vector<Tick>& ticks() const { return ticks_; }
+
+private:
+    Timer* nextDueBy(TimePoint limit);
+
+    TimePoint now_{};
+    std::deque<Timer> timers_;
+    std::vector<Tick> ticks_;
+};
+
+// Milliseconds since the clock's start, for readable expectations.
+inline long long msOf(TimePoint t) {
+    return std::chrono::duration_cast<Milliseconds>(t).count();
+}
+
+}  // namespace whirlomat::testing

@@ -1,0 +1,127 @@
+// The digit engine on the real main window, driven by clicks; timers are ticked directly, so
+// the stories need no waiting. The engine's own timelines are tested on the virtual clock.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "main_window/frm_spinner_main.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/contract_timer.h"
+#include "widget_lookup.h"
+
+using whirlomat::CaptionLabel;
+using whirlomat::ContractTimer;
+
+class MainWindowEngineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        window = std::make_unique<frmSpinnerMain>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void spinFillsTheCellsAndTheNumberText();
+    void spinRunsInRealTime();
+    void countdownToTheEnd();
+    void pauseAndZero();
+    void numberTextClickZeroesOnlyTheCells();
+
+private:
+    void click(const char* name) { QTest::mouseClick(child(*window, name), Qt::LeftButton); }
+    ContractTimer* timer(const char* name) { return child<ContractTimer>(*window, name); }
+    CaptionLabel* cell(int i) {
+        return child<CaptionLabel>(*window, qPrintable(QStringLiteral("Label1(%1)").arg(i)));
+    }
+    QString cells() {
+        QString text;
+        for (int i = 0; i < 5; ++i)
+            text += cell(i)->caption();
+        return text;
+    }
+    QString numberText() { return child<QLineEdit>(*window, "txtStart")->text(); }
+    bool shown(const char* name) { return !child(*window, name)->isHidden(); }
+
+    std::unique_ptr<frmSpinnerMain> window;
+};
+
+void MainWindowEngineTest::spinFillsTheCellsAndTheNumberText() {
+    click("cmdSpin");
+    QVERIFY(timer("tmr4")->enabled());
+    QCOMPARE(timer("tmr4")->interval(), 23);
+    for (int step = 1; step <= 5; ++step) {
+        timer("tmr4")->tickNow();
+        QCOMPARE(numberText(), cells());
+        QVERIFY2(cell(5 - step)->caption() != QStringLiteral("0"), "spun digits are 1 to 9");
+    }
+    QVERIFY(!timer("tmr4")->enabled());
+    QVERIFY(!cells().contains(QLatin1Char('0')));
+}
+
+void MainWindowEngineTest::spinRunsInRealTime() {
+    click("cmdSpin");
+    QTRY_VERIFY_WITH_TIMEOUT(!timer("tmr4")->enabled(), 10000);
+    QVERIFY(!cells().contains(QLatin1Char('0')));
+    QCOMPARE(numberText(), cells());
+}
+
+void MainWindowEngineTest::countdownToTheEnd() {
+    cell(4)->setCaption(QStringLiteral("2"));
+    click("cmdstart");
+    QVERIFY(shown("cmdPause"));
+    QVERIFY(!shown("cmdstart"));
+    QVERIFY(timer("Timer3")->enabled());
+
+    timer("Timer3")->tickNow();
+    QCOMPARE(numberText(), QStringLiteral("00001"));
+    timer("Timer3")->tickNow();
+    QCOMPARE(numberText(), QStringLiteral("00000"));
+    QVERIFY(shown("Label1(2)"));
+    timer("Timer3")->tickNow();
+
+    QVERIFY(!timer("Timer3")->enabled());
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(cell(i)->isHidden());
+    QVERIFY(shown("lblStop"));
+    QVERIFY(shown("imgStop"));
+    QVERIFY(shown("cmdstart"));
+    QVERIFY(!shown("cmdPause"));
+    QCOMPARE(numberText(), QStringLiteral("00000"));
+}
+
+void MainWindowEngineTest::pauseAndZero() {
+    cell(1)->setCaption(QStringLiteral("5"));
+    click("cmdstart");
+    timer("Timer3")->tickNow();
+    click("cmdPause");
+    QVERIFY(!timer("Timer3")->enabled());
+    QCOMPARE(numberText(), QStringLiteral("04999"));
+
+    click("cmdAuto");
+    QVERIFY(timer("Timer1")->enabled());
+    QVERIFY(shown("CmdPauseAuto"));
+    click("cmdSpin");
+    click("cmdClear");
+    for (const char* name : {"tmr4", "Timer1", "Timer2", "Timer3"})
+        QVERIFY2(!timer(name)->enabled(), name);
+    QCOMPARE(cells(), QStringLiteral("00000"));
+    QCOMPARE(numberText(), QStringLiteral("00000"));
+    QVERIFY(shown("cmdAuto"));
+    QVERIFY(!shown("CmdPauseAuto"));
+}
+
+void MainWindowEngineTest::numberTextClickZeroesOnlyTheCells() {
+    cell(0)->setCaption(QStringLiteral("7"));
+    auto* number = child<QLineEdit>(*window, "txtStart");
+    number->setText(QStringLiteral("70000"));
+    QTest::mouseClick(number, Qt::LeftButton);
+    QCOMPARE(cells(), QStringLiteral("00000"));
+    QCOMPARE(number->text(), QStringLiteral("70000"));
+}
+
+QTEST_MAIN(MainWindowEngineTest)
+#include "main_window_engine_test.moc"

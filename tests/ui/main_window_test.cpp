@@ -1,0 +1,373 @@
+// The main window as a user first sees it: layout, texts, colours, menus, order of keys and
+// layers, the fonts.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest>
+
+#include "main_window/frm_spinner_main.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/contract_timer.h"
+#include "widget_lookup.h"
+
+namespace {
+
+// Twips to pixels at 96 dpi, as the description counts them.
+QRect twips(int left, int top, int width, int height) {
+    const auto px = [](int t) { return qRound(t / 15.0); };
+    return {px(left), px(top), px(width), px(height)};
+}
+
+bool isGreen(QRgb c) {
+    return qGreen(c) > 200 && qRed(c) < 60 && qBlue(c) < 60;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { window = std::make_unique<frmSpinnerMain>(); }
+    void cleanup() { window.reset(); }
+
+    void windowFrame();
+    void layout_data();
+    void layout();
+    void firstSightVisibilityAndTexts();
+    void firstSightCheckMarks();
+    void menuCaptionsAndSeparators();
+    void controlSettings();
+    void timersStoppedWithDescribedIntervals();
+    void fluroColoursFromTheFirstFrame();
+    void tabOrderAndInitialFocus();
+    void stackingOfEndDisplayGridAndDigits();
+    void digitInkFitsItsCell();
+    void enlargingShowsTheWindowBackground();
+
+private:
+    std::unique_ptr<frmSpinnerMain> window;
+};
+
+void MainWindowTest::windowFrame() {
+    const QString title = window->windowTitle();
+    QVERIFY(
+        title.startsWith(QStringLiteral("Whirlomat: Tallowmere") + QString(92, QLatin1Char(' '))));
+    QVERIFY2(!title.at(21 + 92).isSpace(), "exactly 92 blanks before the web address");
+    QVERIFY(title.endsWith(QStringLiteral("example.com/whirlomat")));
+    QCOMPARE(window->objectName(), QStringLiteral("frmSpinnerMain"));
+    QVERIFY(!window->windowIcon().isNull());
+    QCOMPARE(window->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->centralWidget()->size(), QSize(889, 561));
+    QVERIFY(window->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    QCOMPARE(window->windowState(), Qt::WindowNoState);
+}
+
+void MainWindowTest::layout_data() {
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("place");
+    const auto row = [](const char* name, const char* container, QRect place) {
+        QTest::newRow(name) << QString::fromLatin1(container) << place;
+    };
+    row("Frame2", "ground", twips(0, 0, 13335, 8444));
+    row("frmControl", "Frame2", twips(360, 5160, 12855, 3135));
+    row("Label1(0)", "Frame2", twips(1440, 120, 1935, 4935));
+    row("Label1(1)", "Frame2", twips(3630, 120, 1935, 4935));
+    row("Label1(2)", "Frame2", twips(5820, 120, 1935, 4935));
+    row("Label1(3)", "Frame2", twips(8010, 120, 1935, 4935));
+    row("Label1(4)", "Frame2", twips(10200, 120, 1935, 4935));
+    row("imgStop", "Frame2", twips(5040, 1320, 3255, 2490));
+    row("lblStop", "Frame2", twips(3480, 3840, 6255, 615));
+    row("shpGrid", "Frame2", twips(240, 840, 12975, 3855));
+    row("cmdstart", "frmControl", twips(360, 480, 2175, 855));
+    row("cmdPause", "frmControl", twips(360, 480, 2175, 855));
+    row("txtStart", "frmControl", twips(3720, 480, 1335, 840));
+    row("cmdSpin", "frmControl", twips(6120, 480, 1455, 855));
+    row("cmdAuto", "frmControl", twips(7800, 480, 2535, 855));
+    row("CmdPauseAuto", "frmControl", twips(7800, 480, 2535, 855));
+    row("cmdClear", "frmControl", twips(10680, 480, 1815, 855));
+    row("txtInterval", "frmControl", twips(360, 1560, 1095, 840));
+    row("sldSpeed", "frmControl", twips(1560, 1560, 7575, 510));
+    row("txtloop", "frmControl", twips(9240, 1560, 1095, 840));
+    row("cmdExit", "frmControl", twips(10680, 1560, 1815, 855));
+    row("Label5", "frmControl", twips(1560, 2160, 975, 255));
+    row("txtMulti", "frmControl", twips(3720, 2160, 1335, 840));
+    row("txtCopy", "frmControl", twips(5160, 2160, 2415, 840));
+    row("Label4", "frmControl", twips(360, 2520, 3255, 495));
+    row("Label3", "frmControl", twips(7800, 2520, 2535, 495));
+    row("Shape1", "frmControl", twips(240, 360, 12375, 1095));
+}
+
+void MainWindowTest::layout() {
+    QFETCH(QString, container);
+    QFETCH(QRect, place);
+    const QByteArray name = QTest::currentDataTag();
+    auto* widget = child(*window, name.constData());
+    QCOMPARE(widget->parentWidget()->objectName(), container);
+    QCOMPARE(widget->geometry(), place);
+}
+
+void MainWindowTest::firstSightVisibilityAndTexts() {
+    for (int i = 0; i < 5; ++i) {
+        auto* cell = child<whirlomat::CaptionLabel>(
+            *window, qPrintable(QStringLiteral("Label1(%1)").arg(i)));
+        QVERIFY(!cell->isHidden());
+        QCOMPARE(cell->caption(), QStringLiteral("0"));
+    }
+    for (const char* hidden : {"imgStop", "lblStop", "shpGrid", "cmdPause", "CmdPauseAuto"})
+        QVERIFY2(child(*window, hidden)->isHidden(), hidden);
+    for (const char* shown : {"frmControl", "cmdstart", "cmdAuto", "cmdSpin", "cmdClear", "cmdExit",
+                              "sldSpeed", "Label3", "Label4", "Label5", "Shape1"})
+        QVERIFY2(!child(*window, shown)->isHidden(), shown);
+
+    const std::pair<const char*, const char*> texts[] = {{"txtStart", "00000"},
+                                                         {"txtInterval", "93"},
+                                                         {"txtloop", "23"},
+                                                         {"txtMulti", "037"},
+                                                         {"txtCopy", "000000000"}};
+    for (const auto& [name, text] : texts)
+        QCOMPARE(child<QLineEdit>(*window, name)->text(), QString::fromLatin1(text));
+
+    const std::pair<const char*, const char*> captions[] = {
+        {"cmdstart", "Countdown"},    {"cmdPause", "Pause"},          {"cmdSpin", "Spin"},
+        {"cmdAuto", "Auto- Spinner"}, {"CmdPauseAuto", "Pause Spin"}, {"cmdClear", "Zero"},
+        {"cmdExit", "Exit"}};
+    for (const auto& [name, caption] : captions)
+        QCOMPARE(child<QPushButton>(*window, name)->text(), QString::fromLatin1(caption));
+    QCOMPARE(child<QLabel>(*window, "lblStop")->text(), QStringLiteral("End Time"));
+    QCOMPARE(child<QLabel>(*window, "Label3")->text(), QStringLiteral("Speed of Spins"));
+    QCOMPARE(child<QLabel>(*window, "Label4")->text(), QStringLiteral("Countdown Speed"));
+    QCOMPARE(child<QLabel>(*window, "Label5")->text(), QStringLiteral("Milli-seconds"));
+}
+
+void MainWindowTest::firstSightCheckMarks() {
+    const std::pair<const char*, bool> marks[] = {
+        {"mnufive", true},       {"mnuFour", false},  {"mnuThree", false},
+        {"mnuTwo", false},       {"mnuOne", false},   {"mnuNormal", false},
+        {"mnuNeg", false},       {"MnuFluro", true},  {"mnuGrey", false},
+        {"mnogrideShow", false}, {"mnuGridNO", true}, {"mnuControlHide", false},
+        {"mnuControlShow", true}};
+    for (const auto& [name, checked] : marks) {
+        auto* item = child<QAction>(*window, name);
+        QVERIFY2(item->isCheckable() && item->isEnabled() && item->isVisible(), name);
+        QVERIFY2(item->isChecked() == checked, name);
+        QVERIFY2(item->shortcut().isEmpty(), name);
+    }
+}
+
+void MainWindowTest::menuCaptionsAndSeparators() {
+    QStringList bar;
+    for (QAction* menu : window->menuBar()->actions())
+        bar << menu->text();
+    QCOMPARE(bar, (QStringList{QStringLiteral("Output"), QStringLiteral("Visual")}));
+
+    const auto captionsOf = [&](const char* menu) {
+        QStringList captions;
+        for (QAction* item : child<QMenu>(*window, menu)->actions())
+            captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        return captions;
+    };
+    QCOMPARE(captionsOf("mnuOut"),
+             (QStringList{QStringLiteral("5 Numbers"), QStringLiteral("4 Numbers"),
+                          QStringLiteral("3 Numbers"), QStringLiteral("2 Numbers"),
+                          QStringLiteral("1 Number")}));
+    QCOMPARE(
+        captionsOf("mnuvisual"),
+        (QStringList{QStringLiteral("Normal"), QStringLiteral("Negative"), QStringLiteral("Fluro"),
+                     QStringLiteral("Grey"), QStringLiteral("-"), QStringLiteral("Grid -Show"),
+                     QStringLiteral("Grid  -Hide"), QStringLiteral("-"),
+                     QStringLiteral("Controls - Hide"), QStringLiteral("Controls - Show")}));
+    QVERIFY(child<QAction>(*window, "mnuhython")->isSeparator());
+    QVERIFY(child<QAction>(*window, "mnuhyphon2")->isSeparator());
+}
+
+void MainWindowTest::controlSettings() {
+    auto* slider = child<QSlider>(*window, "sldSpeed");
+    QCOMPARE(slider->orientation(), Qt::Horizontal);
+    QCOMPARE(slider->minimum(), 0);
+    QCOMPARE(slider->maximum(), 5000);
+    QCOMPARE(slider->value(), 93);
+    QCOMPARE(slider->singleStep(), 1);
+    QCOMPARE(slider->pageStep(), 5);
+    QCOMPARE(slider->tickPosition(), QSlider::TicksAbove);
+    QCOMPARE(slider->tickInterval(), 100);
+    QCOMPARE(slider->toolTip(), QStringLiteral("Adjust Countdown Speed  in Milliseconds"));
+
+    const std::pair<const char*, const char*> tips[] = {
+        {"cmdstart", "Start Countdown"},
+        {"cmdPause", "Start Countdown"},
+        {"cmdSpin", "Select a Random Spun Number"},
+        {"cmdAuto", "Automatically Select a Random Spun Number"},
+        {"CmdPauseAuto", "Automatically Select a Random Spun Number"},
+        {"cmdClear", "Set All to Zero"},
+        {"cmdExit", "Exit Device"},
+        {"txtloop", "Speed of Auto-Spinner"},
+        {"imgStop", "End Time"},
+        {"txtStart", ""}};
+    for (const auto& [name, tip] : tips)
+        QCOMPARE(child(*window, name)->toolTip(), QString::fromLatin1(tip));
+
+    const std::pair<const char*, int> limits[] = {
+        {"txtStart", 5}, {"txtMulti", 3}, {"txtCopy", 9}, {"txtInterval", 4}, {"txtloop", 4}};
+    for (const auto& [name, limit] : limits) {
+        auto* box = child<QLineEdit>(*window, name);
+        QCOMPARE(box->maxLength(), limit);
+        QVERIFY(!box->isReadOnly());
+    }
+    auto* copy = child<QLineEdit>(*window, "txtCopy");
+    QCOMPARE(copy->palette().color(QPalette::Base), QColor(192, 192, 192));
+    QCOMPARE(copy->palette().color(QPalette::Text), QColor(128, 0, 0));
+
+    for (const char* name : {"cmdstart", "cmdSpin", "cmdExit"}) {
+        auto* button = child<QPushButton>(*window, name);
+        QVERIFY2(!button->isDefault() && !button->autoDefault(), name);
+        QCOMPARE(button->font().pixelSize(), 32);
+        QVERIFY(button->font().bold());
+    }
+}
+
+void MainWindowTest::timersStoppedWithDescribedIntervals() {
+    const std::pair<const char*, int> timers[] = {
+        {"tmr4", 333}, {"Timer1", 500}, {"Timer2", 1000}, {"Timer3", 93}};
+    for (const auto& [name, interval] : timers) {
+        auto* timer = child<QObject>(*window, name);
+        QCOMPARE(timer->property("enabled").toBool(), false);
+        QCOMPARE(timer->property("interval").toInt(), interval);
+    }
+}
+
+void MainWindowTest::fluroColoursFromTheFirstFrame() {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QColor ground = QApplication::palette().color(QPalette::ButtonText);
+
+    const QImage frame = child(*window, "Frame2")->grab().toImage();
+    QCOMPARE(QColor(frame.pixel(50, 200)), ground);  // between the frame's edge and cell 0
+
+    const QImage cell = child(*window, "Label1(2)")->grab().toImage();
+    QCOMPARE(QColor(cell.pixel(2, 2)), ground);
+    bool greenInk = false;
+    for (int y = 0; y < cell.height() && !greenInk; ++y)
+        for (int x = 0; x < cell.width() && !greenInk; ++x)
+            greenInk = isGreen(cell.pixel(x, y));
+    QVERIFY2(greenInk, "the digit is drawn in pure green");
+}
+
+void MainWindowTest::tabOrderAndInitialFocus() {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(QApplication::focusWidget(), child(*window, "sldSpeed"));
+
+    // The hidden Pause buttons are skipped; after the last one Tab comes round to the first.
+    const QStringList expected{
+        QStringLiteral("txtInterval"), QStringLiteral("cmdSpin"),  QStringLiteral("cmdExit"),
+        QStringLiteral("txtloop"),     QStringLiteral("cmdAuto"),  QStringLiteral("cmdClear"),
+        QStringLiteral("cmdstart"),    QStringLiteral("txtStart"), QStringLiteral("txtCopy"),
+        QStringLiteral("txtMulti"),    QStringLiteral("sldSpeed")};
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+}
+
+void MainWindowTest::stackingOfEndDisplayGridAndDigits() {
+    // Later siblings are drawn on top.
+    QWidget* frame2 = child(*window, "Frame2");
+    QStringList bottomToTop;
+    for (QObject* object : frame2->children())
+        if (object->isWidgetType())
+            bottomToTop << object->objectName();
+    QCOMPARE(bottomToTop, (QStringList{QStringLiteral("Label1(4)"), QStringLiteral("Label1(3)"),
+                                       QStringLiteral("Label1(2)"), QStringLiteral("Label1(1)"),
+                                       QStringLiteral("Label1(0)"), QStringLiteral("shpGrid"),
+                                       QStringLiteral("lblStop"), QStringLiteral("imgStop"),
+                                       QStringLiteral("frmControl")}));
+
+    // Drawn: the end picture and "End Time" look the same with and without the grid, and the
+    // grid's white lines cross the digit cells.
+    child(*window, "imgStop")->show();
+    child(*window, "lblStop")->show();
+    const QImage withoutGrid = frame2->grab().toImage();
+    child(*window, "shpGrid")->show();
+    const QImage image = frame2->grab().toImage();
+    QCOMPARE(image.copy(child(*window, "imgStop")->geometry()),
+             withoutGrid.copy(child(*window, "imgStop")->geometry()));
+    int endTimeInk = 0;
+    const QRect endTime = child(*window, "lblStop")->geometry();
+    for (int y = endTime.top(); y <= endTime.bottom(); ++y)
+        for (int x = endTime.left(); x <= endTime.right(); ++x)
+            endTimeInk += image.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+    QVERIFY2(endTimeInk > 50, "End Time is drawn in red over the grid");
+    const QRect cell0 = child(*window, "Label1(0)")->geometry();
+    int whiteInCell = 0;
+    for (int x = cell0.left(); x <= cell0.right(); ++x)
+        whiteInCell += image.pixel(x, 150) == qRgb(255, 255, 255) ||
+                       image.pixel(x, 151) == qRgb(255, 255, 255);
+    QVERIFY2(whiteInCell > 0, "the grid is drawn over the digits");
+}
+
+void MainWindowTest::digitInkFitsItsCell() {
+    auto* cell = child<whirlomat::CaptionLabel>(*window, "Label1(0)");
+    QVERIFY2(QFontInfo(cell->font()).family().startsWith(QStringLiteral("Nimbus Sans Narrow")),
+             qPrintable(QFontInfo(cell->font()).family()));
+    QCOMPARE(cell->font().pixelSize(), 296);
+    QVERIFY(QFontInfo(cell->font()).bold());
+
+    // Each digit drawn by the cell must show as much ink as the same glyph drawn on a canvas far
+    // larger than it: then nothing of it is cut off at the cell's edges.
+    const auto inkBox = [](const QImage& image) {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGreen(image.pixel(x, y)) > 0)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        cell->setCaption(QString(QLatin1Char(digit)));
+        const QRect inCell = inkBox(cell->grab().toImage());
+
+        QImage canvas(600, 800, QImage::Format_RGB32);
+        canvas.fill(Qt::black);
+        QPainter painter(&canvas);
+        painter.setFont(cell->font());
+        painter.setPen(QColor(0, 255, 0));
+        painter.drawText(QPointF(200, 400), cell->caption());
+        painter.end();
+        const QRect whole = inkBox(canvas);
+
+        QVERIFY2(inCell.size() == whole.size(),
+                 qPrintable(QStringLiteral("digit %1: %2x%3 of ink in its cell, %4x%5 in all")
+                                .arg(QLatin1Char(digit))
+                                .arg(inCell.width())
+                                .arg(inCell.height())
+                                .arg(whole.width())
+                                .arg(whole.height())));
+    }
+}
+
+void MainWindowTest::enlargingShowsTheWindowBackground() {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->resize(1100, 800);
+    QTRY_VERIFY(window->centralWidget()->width() > 1000);
+    QCOMPARE(child(*window, "Frame2")->geometry(), twips(0, 0, 13335, 8444));
+    const QImage client = window->centralWidget()->grab().toImage();
+    QCOMPARE(QColor(client.pixel(1000, 300)), QApplication::palette().color(QPalette::WindowText));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
