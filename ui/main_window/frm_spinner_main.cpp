@@ -8,10 +8,13 @@ using namespace whirlomat;
 frmSpinnerMain::frmSpinnerMain(QWidget* parent)
     : QMainWindow(parent),
       c_(buildMainWindowControls(*this)),
-      engineControls_(c_),
-      engine_(engineControls_, random_) {
+      adapter_(c_),
+      engine_(adapter_, random_),
+      settings_(adapter_) {
     // Handlers are connected only now, so the initial values above reported nothing.
     connectEngine();
+    connectSettings();
+    connectMenus();
     connect(c_.cmdExit, &QPushButton::clicked, this, &frmSpinnerMain::cmdExit_Click);
     Form_Load();
 }
@@ -28,6 +31,15 @@ void frmSpinnerMain::connectEngine() {
     connect(c_.Timer3, &ContractTimer::timer, this, [&e] { e.Timer3_Timer(); });
     connect(c_.cmdClear, &QPushButton::clicked, this, [&e] { e.cmdClear_Click(); });
     connect(c_.txtStart, &TextBox::clicked, this, [&e] { e.txtStart_Click(); });
+}
+
+void frmSpinnerMain::connectSettings() {
+    Settings& s = settings_;
+    connect(c_.sldSpeed, &QSlider::valueChanged, this, [&s] { s.sldSpeed_Change(); });
+    connect(c_.txtInterval, &TextBox::changed, this, [&s] { s.txtInterval_Change(); });
+    connect(c_.txtloop, &TextBox::changed, this, [&s] { s.txtloop_Change(); });
+    connect(c_.txtMulti, &TextBox::changed, this, [&s] { s.txtMulti_Change(); });
+    connect(c_.txtStart, &TextBox::changed, this, [&s] { s.txtStart_Change(); });
 }
 
 void frmSpinnerMain::Form_Load() {

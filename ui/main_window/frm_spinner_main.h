@@ -4,15 +4,17 @@
 //
 // How it is put together: MainWindowControls builds every widget, timer and menu item from the
 // window's layout table; this class connects their events to handlers. The digit engine
-// (DigitEngine, no Qt) does all the counting and spinning and reaches the widgets through
-// EngineControlsAdapter. Colour schemes and start-up live here; no logic hides in the widgets.
+// (DigitEngine, no Qt) does all the counting and spinning, and Settings (no Qt either) keeps the
+// speeds and the product in step; both reach the widgets through WindowControlsAdapter. Start-up,
+// the colour schemes and the two menus live here; no logic hides in the widgets.
 
 #include <QMainWindow>
 
-#include "engine_controls_adapter.h"
 #include "main_window_controls.h"
 #include "whirlomat/clock_seeded_random.h"
 #include "whirlomat/digit_engine.h"
+#include "whirlomat/settings.h"
+#include "window_controls_adapter.h"
 
 namespace whirlomat {
 struct ColourScheme;
@@ -34,12 +36,32 @@ public:
 
 private:
     void connectEngine();
+    void connectSettings();
+    void connectMenus();
     void Form_Load();
     void cmdExit_Click();
     void applyScheme(const whirlomat::ColourScheme& scheme);
 
+    // "Output" menu.
+    void mnufive_Click();
+    void mnuFour_Click();
+    void mnuThree_Click();
+    void mnuTwo_Click();
+    void mnuOne_Click();
+    void showCells(std::array<bool, 5> shown, QAction* chosen);
+    // "Visual" menu.
+    void mnuNormal_Click();
+    void mnuNeg_Click();
+    void MnuFluro_Click();
+    void mnuGrey_Click();
+    void mnogrideShow_Click();
+    void mnuGridNO_Click();
+    void mnuControlHide_Click();
+    void mnuControlShow_Click();
+
     whirlomat::MainWindowControls c_;
-    whirlomat::EngineControlsAdapter engineControls_;
+    whirlomat::WindowControlsAdapter adapter_;
     whirlomat::ClockSeededRandom random_;
     whirlomat::DigitEngine engine_;
+    whirlomat::Settings settings_;
 };

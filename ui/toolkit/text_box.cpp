@@ -4,11 +4,20 @@
 
 namespace whirlomat {
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text == reportedText_)
+            return;
+        reportedText_ = text;
+        emit changed();
+    });
+}
 
 void TextBox::write(const QString& text) {
     setText(text);
-    setCursorPosition(0);
+    // Someone typing here keeps the caret after what they typed.
+    if (!hasFocus())
+        setCursorPosition(0);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
-// A single-line text box that also reports a mouse click on it. Its character limit (maxLength)
-// stops typing and cuts longer program writes; textChanged reports every real change.
+// A single-line text box that reports a change of its text (by typing or by a program write)
+// only when the text really differs from before, and a mouse click on it. Its character limit
+// (maxLength) stops typing and cuts longer program writes.
 
 #include <QLineEdit>
 
@@ -11,15 +12,20 @@ class TextBox : public QLineEdit {
 public:
     explicit TextBox(QWidget* parent = nullptr);
 
-    // A write by the program: like setText, but shows the text from its first character, as a
-    // classic text box does, rather than scrolled to a caret at its end.
+    // A write by the program: like setText, but a box that is not being typed in shows the text
+    // from its first character rather than scrolled to a caret at its end.
     void write(const QString& text);
 
 signals:
+    void changed();
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // QLineEdit reports an edit that puts back the same text (typing "0" over a selected "0").
+    QString reportedText_;
 };
 
 }  // namespace whirlomat

@@ -1,14 +1,15 @@
 #pragma once
-// The main window's widgets as the digit engine sees them.
+// The main window's widgets as the digit engine and the settings see them.
 
 #include "main_window_controls.h"
 #include "whirlomat/engine_controls.h"
+#include "whirlomat/settings.h"
 
 namespace whirlomat {
 
-class EngineControlsAdapter final : public EngineControls {
+class WindowControlsAdapter final : public EngineControls, public SettingsControls {
 public:
-    explicit EngineControlsAdapter(const MainWindowControls& controls) : c_(controls) {}
+    explicit WindowControlsAdapter(const MainWindowControls& controls) : c_(controls) {}
 
     std::string cellCaption(int cell) const override;
     void setCellCaption(int cell, std::string_view caption) override;
@@ -18,6 +19,14 @@ public:
     std::string spinIntervalText() const override;
     void setTimerEnabled(TimerName timer, bool enabled) override;
     void setTimerInterval(TimerName timer, int milliseconds) override;
+
+    int sliderValue() const override;
+    void setSliderValue(int value) override;
+    std::string intervalText() const override;
+    void setIntervalText(std::string_view text) override;
+    std::string multiplierText() const override;
+    std::string numberText() const override;
+    void setProductText(std::string_view text) override;
 
 private:
     CaptionLabel& cell(int index) const;

@@ -1,0 +1,53 @@
+#include "whirlomat/settings.h"
+
+#include <cfenv>
+#include <cmath>
+
+#include "whirlomat/conversions.h"
+
+namespace whirlomat {
+
+std::optional<std::string> productOf(std::string_view numberText, std::string_view multiplierText) {
+    // volatile keeps the multiplication between clearing and testing the status flags.
+    volatile const double m = leadingNumber(multiplierText);
+    volatile const double n = leadingNumber(numberText);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    volatile const double p = n * m;
+    const bool failed = std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO) != 0;
+    // A factor beyond the double range reads as an infinity: its product is no number either.
+    if (failed || !std::isfinite(p))
+        return std::nullopt;
+    return productText(p);
+}
+
+void Settings::sldSpeed_Change() {
+    controls_.setIntervalText(digitText(controls_.sliderValue()));
+}
+
+void Settings::txtInterval_Change() {
+    const int interval = intervalOfText(controls_.intervalText());
+    controls_.setTimerInterval(TimerName::Timer3, interval);
+    controls_.setSliderValue(interval);
+}
+
+void Settings::txtloop_Change() {
+    const int interval = intervalOfText(controls_.spinIntervalText());
+    controls_.setTimerInterval(TimerName::Timer1, interval);
+    controls_.setTimerInterval(TimerName::tmr4, interval);
+}
+
+void Settings::txtMulti_Change() {
+    updateProduct();
+}
+
+void Settings::txtStart_Change() {
+    updateProduct();
+}
+
+void Settings::updateProduct() {
+    // On overflow the product box keeps what it showed.
+    if (const auto text = productOf(controls_.numberText(), controls_.multiplierText()))
+        controls_.setProductText(*text);
+}
+
+}  // namespace whirlomat

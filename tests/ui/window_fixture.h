@@ -1,0 +1,58 @@
+#pragma once
+// Helpers for tests that drive the real main window: find its controls, click, type as a user
+// does (one edit replacing the box's text), and tick its timers directly.
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QtTest>
+#include <memory>
+
+#include "main_window/frm_spinner_main.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/contract_timer.h"
+#include "toolkit/text_box.h"
+#include "widget_lookup.h"
+
+class WindowFixture {
+protected:
+    void openWindow() {
+        window = std::make_unique<frmSpinnerMain>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void click(const char* name) { QTest::mouseClick(child(*window, name), Qt::LeftButton); }
+    void choose(const char* menuItem) { child<QAction>(*window, menuItem)->trigger(); }
+    // Replaces the box's text in one edit, as selecting all and typing or pasting does.
+    void type(const char* box, const QString& text) {
+        auto* edit = child<QLineEdit>(*window, box);
+        edit->selectAll();
+        edit->insert(text);
+    }
+    QString text(const char* box) { return child<QLineEdit>(*window, box)->text(); }
+    whirlomat::ContractTimer* timer(const char* name) {
+        return child<whirlomat::ContractTimer>(*window, name);
+    }
+    whirlomat::CaptionLabel* cell(int i) {
+        return child<whirlomat::CaptionLabel>(*window,
+                                              qPrintable(QStringLiteral("Label1(%1)").arg(i)));
+    }
+    QString cells() {
+        QString digits;
+        for (int i = 0; i < 5; ++i)
+            digits += cell(i)->caption();
+        return digits;
+    }
+    // "+" for each shown cell, "-" for each hidden one, from cell 0 to cell 4.
+    QString cellsShown() {
+        QString shown;
+        for (int i = 0; i < 5; ++i)
+            shown += cell(i)->isHidden() ? QLatin1Char('-') : QLatin1Char('+');
+        return shown;
+    }
+    bool shown(const char* name) { return !child(*window, name)->isHidden(); }
+    bool checked(const char* item) { return child<QAction>(*window, item)->isChecked(); }
+
+    std::unique_ptr<frmSpinnerMain> window;
+};
