@@ -1,0 +1,58 @@
+#pragma once
+// The secondary display window's own logic: its slider sets the main window's countdown interval
+// (through the main window's interval text), and a three-digit countdown of its own steps the
+// three rightmost of its eight digit labels. Nothing in the program opens that window, and even
+// open, its countdown has no start value and its timer an interval of 0.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace whirlomat {
+
+// What the display window's logic needs of its controls, and of the main window.
+class DisplayControls {
+public:
+    virtual ~DisplayControls() = default;
+
+    virtual int sliderValue() const = 0;
+    // The slider's second integer property: the length of its shown selection range.
+    virtual void setSliderSelectionLength(int length) = 0;
+    virtual std::string speedCaption() const = 0;
+    // Runs lblSpeed_Change inside the write when the caption changes.
+    virtual void setSpeedCaption(std::string_view caption) = 0;
+    // Writes the main window's countdown interval text (creating that window, unshown, if the
+    // program had none), which runs the main window's interval chain inside the write.
+    virtual void setMainIntervalText(std::string_view text) = 0;
+    // lblDisplay(index).
+    virtual void setDigitCaption(int index, std::string_view caption) = 0;
+    virtual void setTimerEnabled(bool enabled) = 0;
+    virtual void setTimerInterval(int milliseconds) = 0;
+};
+
+class DisplayEngine {
+public:
+    explicit DisplayEngine(DisplayControls& controls) : controls_(controls) {}
+
+    void Slider1_Change();
+    void lblSpeed_Change();
+    void tmrDisplay_Timer();
+
+    // The speed last taken from lblSpeed, in milliseconds: the interval tmrDisplay gets at a tick.
+    std::int16_t dispspeed = 0;
+    // Entries 0, 1 and 2 are the units, tens and hundreds of the countdown, shown in
+    // lblDisplay(0) to lblDisplay(2); the other entries are never used.
+    std::array<std::int16_t, 11> dispdigit{};
+
+private:
+    void count1();
+    void count2();
+    void count3();
+    void stopcount();
+    void showDigits();
+
+    DisplayControls& controls_;
+};
+
+}  // namespace whirlomat

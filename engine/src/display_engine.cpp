@@ -1,0 +1,65 @@
+#include "whirlomat/display_engine.h"
+
+#include "whirlomat/conversions.h"
+
+namespace whirlomat {
+
+void DisplayEngine::Slider1_Change() {
+    controls_.setSliderSelectionLength(controls_.sliderValue());
+    controls_.setSpeedCaption(digitText(controls_.sliderValue()));
+}
+
+void DisplayEngine::lblSpeed_Change() {
+    controls_.setMainIntervalText(controls_.speedCaption());
+    // The caption is always the digit text of a slider value, 0 to 5000.
+    dispspeed = static_cast<std::int16_t>(intervalOfText(controls_.speedCaption()));
+}
+
+void DisplayEngine::tmrDisplay_Timer() {
+    controls_.setTimerInterval(intervalOfText(digitText(dispspeed)));
+    count1();
+}
+
+void DisplayEngine::count1() {
+    if (dispdigit[0] == 0 && dispdigit[1] == 0 && dispdigit[2] == 0) {
+        stopcount();
+        return;
+    }
+    if (dispdigit[0] != 0) {
+        --dispdigit[0];
+    } else {
+        dispdigit[0] = 9;
+        count2();
+    }
+    showDigits();
+}
+
+// Reached only right after count1 set the units to 9, so the number is not zero here.
+void DisplayEngine::count2() {
+    if (dispdigit[1] != 0) {
+        --dispdigit[1];
+    } else {
+        dispdigit[1] = 9;
+        count3();
+    }
+    showDigits();
+}
+
+// Reached only when the two lower digits were 0 on a non-zero number: the hundreds are at least 1.
+void DisplayEngine::count3() {
+    if (dispdigit[2] != 0)
+        --dispdigit[2];
+    showDigits();
+}
+
+void DisplayEngine::stopcount() {
+    controls_.setTimerEnabled(false);
+}
+
+void DisplayEngine::showDigits() {
+    controls_.setDigitCaption(0, digitText(dispdigit[0]));
+    controls_.setDigitCaption(1, digitText(dispdigit[1]));
+    controls_.setDigitCaption(2, digitText(dispdigit[2]));
+}
+
+}  // namespace whirlomat

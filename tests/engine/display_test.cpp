@@ -1,0 +1,208 @@
+// The display window's logic with the main window's real settings handlers behind it, on fakes
+// that run change handlers inside writes, as the windows do, and record how deep they nest.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "virtual_clock.h"
+#include "whirlomat/display_engine.h"
+#include "whirlomat/settings.h"
+
+namespace whirlomat::testing {
+namespace {
+
+// Records each handler run with its depth of nesting.
+struct HandlerTrace {
+    template <typename F>
+    void run(const std::string& name, F&& handler) {
+        ++depth;
+        runs.push_back(name + "@" + std::to_string(depth));
+        maxDepth = std::max(maxDepth, depth);
+        handler();
+        --depth;
+    }
+    int depth = 0;
+    int maxDepth = 0;
+    std::vector<std::string> runs;
+};
+
+class FakeMainSettings final : public SettingsControls {
+public:
+    explicit FakeMainSettings(HandlerTrace& trace) : trace_(trace) {}
+
+    int sliderValue() const override { return slider; }
+    void setSliderValue(int value) override {
+        value = std::clamp(value, 0, 5000);
+        if (value == slider)
+            return;
+        slider = value;
+        trace_.run("sldSpeed_Change", [this] { settings.sldSpeed_Change(); });
+    }
+    std::string intervalText() const override { return text; }
+    void setIntervalText(std::string_view newText) override {
+        if (newText == text)
+            return;
+        text = std::string(newText.substr(0, 4));
+        trace_.run("txtInterval_Change", [this] { settings.txtInterval_Change(); });
+    }
+    std::string spinIntervalText() const override { return "23"; }
+    std::string multiplierText() const override { return "037"; }
+    std::string numberText() const override { return "00000"; }
+    void setProductText(std::string_view) override {}
+    void setTimerInterval(TimerName timer, int milliseconds) override {
+        if (timer == TimerName::Timer3)
+            timer3 = milliseconds;
+    }
+
+    Settings settings{*this};
+    int slider = 93;
+    std::string text = "93";
+    int timer3 = 93;
+
+private:
+    HandlerTrace& trace_;
+};
+
+class FakeDisplay final : public DisplayControls {
+public:
+    FakeDisplay(HandlerTrace& trace, FakeMainSettings& main, VirtualClock& clock)
+        : trace_(trace), main_(main), timer(clock.addTimer("tmrDisplay", 0)) {
+        timer.setEnabled(true);
+        timer.onTick = [this] { engine.tmrDisplay_Timer(); };
+    }
+
+    // The user moves the slider.
+    void moveSlider(int value) {
+        if (value == slider)
+            return;
+        slider = value;
+        trace_.run("Slider1_Change", [this] { engine.Slider1_Change(); });
+    }
+
+    int sliderValue() const override { return slider; }
+    void setSliderSelectionLength(int length) override { selectionLength = length; }
+    std::string speedCaption() const override { return caption; }
+    void setSpeedCaption(std::string_view newCaption) override {
+        if (newCaption == caption)
+            return;
+        caption = std::string(newCaption);
+        trace_.run("lblSpeed_Change", [this] { engine.lblSpeed_Change(); });
+    }
+    void setMainIntervalText(std::string_view text) override {
+        dispspeedWhenMainWritten = engine.dispspeed;
+        main_.setIntervalText(text);
+    }
+    void setDigitCaption(int index, std::string_view digit) override {
+        digits.at(static_cast<std::size_t>(index)) = std::string(digit);
+        writes.push_back("lblDisplay(" + std::to_string(index) + ")=" + std::string(digit));
+    }
+    void setTimerEnabled(bool enabled) override { timer.setEnabled(enabled); }
+    void setTimerInterval(int milliseconds) override { timer.setInterval(milliseconds); }
+
+    DisplayEngine engine{*this};
+    int slider = 0;
+    int selectionLength = 33;
+    std::string caption = "0";
+    std::array<std::string, 8> digits{"8", "8", "8", "8", "8", "8", "8", "8"};
+    std::vector<std::string> writes;
+    int dispspeedWhenMainWritten = -1;
+
+private:
+    HandlerTrace& trace_;
+    FakeMainSettings& main_;
+
+public:
+    VirtualClock::Timer& timer;
+};
+
+class DisplayWindow : public ::testing::Test {
+protected:
+    HandlerTrace trace;
+    VirtualClock clock;
+    FakeMainSettings main{trace};
+    FakeDisplay display{trace, main, clock};
+};
+
+TEST_F(DisplayWindow, SliderSetsTheMainCountdownIntervalThroughFourNestedHandlers) {
+    display.moveSlider(250);
+
+    EXPECT_EQ(display.caption, "250");
+    EXPECT_EQ(display.selectionLength, 250);
+    EXPECT_EQ(main.text, "250");
+    EXPECT_EQ(main.timer3, 250);
+    EXPECT_EQ(main.slider, 250);
+    EXPECT_EQ(display.engine.dispspeed, 250);
+    EXPECT_EQ(display.dispspeedWhenMainWritten, 0) << "dispspeed is set after the chain returns";
+    EXPECT_EQ(trace.runs, (std::vector<std::string>{"Slider1_Change@1", "lblSpeed_Change@2",
+                                                    "txtInterval_Change@3", "sldSpeed_Change@4"}));
+    EXPECT_EQ(trace.maxDepth, 4);
+    EXPECT_EQ(display.digits, (std::array<std::string, 8>{"8", "8", "8", "8", "8", "8", "8", "8"}));
+
+    trace.runs.clear();
+    display.moveSlider(0);
+    EXPECT_EQ(display.caption, "0");
+    EXPECT_EQ(main.text, "0");
+    EXPECT_EQ(main.timer3, 0);
+    EXPECT_EQ(main.slider, 0);
+    EXPECT_EQ(display.engine.dispspeed, 0);
+    EXPECT_EQ(trace.runs.size(), 4u);
+}
+
+TEST_F(DisplayWindow, SliderAtTheMainWindowsValueLeavesTheMainSliderWhereItIs) {
+    display.moveSlider(93);
+    EXPECT_EQ(trace.runs, (std::vector<std::string>{"Slider1_Change@1", "lblSpeed_Change@2"}))
+        << "the main text already reads 93: writing it changes nothing";
+    EXPECT_EQ(display.engine.dispspeed, 93);
+}
+
+TEST_F(DisplayWindow, UntouchedItNeverChanges) {
+    clock.advance(Milliseconds(100000));
+    EXPECT_TRUE(clock.ticks().empty()) << "interval 0: tmrDisplay never ticks";
+    EXPECT_TRUE(display.writes.empty());
+}
+
+struct CountdownStep {
+    const char* name;
+    std::array<std::int16_t, 3> before;  // units, tens, hundreds
+    std::vector<std::string> writes;
+    bool stillEnabled;
+};
+
+class DisplayCountdown : public DisplayWindow,
+                         public ::testing::WithParamInterface<CountdownStep> {};
+
+TEST_P(DisplayCountdown, OneTickDecreasesTheThreeDigitNumber) {
+    const CountdownStep& step = GetParam();
+    std::copy(step.before.begin(), step.before.end(), display.engine.dispdigit.begin());
+    display.engine.dispspeed = 40;
+    display.timer.setInterval(10);  // something has to start it
+
+    clock.advance(Milliseconds(10));
+
+    EXPECT_EQ(display.writes, step.writes);
+    EXPECT_EQ(display.timer.enabled(), step.stillEnabled);
+    EXPECT_EQ(display.timer.interval(), 40) << "each tick takes dispspeed as its interval";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, DisplayCountdown,
+    ::testing::Values(CountdownStep{"no_borrow",
+                                    {5, 2, 1},
+                                    {"lblDisplay(0)=4", "lblDisplay(1)=2", "lblDisplay(2)=1"},
+                                    true},
+                      // 100 -> 099: count3 writes, then count2, then count1.
+                      CountdownStep{"borrow_through_hundreds",
+                                    {0, 0, 1},
+                                    {"lblDisplay(0)=9", "lblDisplay(1)=9", "lblDisplay(2)=0",
+                                     "lblDisplay(0)=9", "lblDisplay(1)=9", "lblDisplay(2)=0",
+                                     "lblDisplay(0)=9", "lblDisplay(1)=9", "lblDisplay(2)=0"},
+                                    true},
+                      CountdownStep{"zero_stops_and_writes_nothing", {0, 0, 0}, {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace whirlomat::testing

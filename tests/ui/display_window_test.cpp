@@ -1,0 +1,157 @@
+// The secondary display window, built and tested though nothing in the program opens it.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSlider>
+#include <QtTest>
+
+#include "display_window/frm_display.h"
+#include "main_window/frm_spinner_main.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/contract_timer.h"
+#include "toolkit/selection_slider.h"
+#include "widget_lookup.h"
+
+using whirlomat::CaptionLabel;
+using whirlomat::ContractTimer;
+using whirlomat::SelectionSlider;
+
+namespace {
+QRect twips(int left, int top, int width, int height) {
+    const auto px = [](int t) { return qRound(t / 15.0); };
+    return {px(left), px(top), px(width), px(height)};
+}
+
+int mainWindowCount() {
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        count += qobject_cast<frmSpinnerMain*>(window) != nullptr ? 1 : 0;
+    return count;
+}
+}  // namespace
+
+class DisplayWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layout_data();
+    void layout();
+    void stateAtCreation();
+    void sliderDrivesTheMainWindowsCountdownInterval();
+    void sliderCreatesAHiddenMainWindowOnlyWhenNoneExists();
+    void countdownStepShowsTheDecreasedDigits();
+};
+
+void DisplayWindowTest::layout_data() {
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("Slider1") << twips(1440, 2520, 9615, 615);
+    QTest::newRow("lblSpeed") << twips(120, 2520, 1335, 615);
+    const int lefts[] = {9840, 8448, 7060, 5672, 4284, 2896, 1508, 120};
+    for (int i = 0; i < 8; ++i)
+        QTest::addRow("lblDisplay(%d)", i) << twips(lefts[i], -480, 1215, 3495);
+}
+
+void DisplayWindowTest::layout() {
+    QFETCH(QRect, place);
+    frmDisplay display;
+    QCOMPARE(child(display, QTest::currentDataTag())->geometry(), place);
+}
+
+void DisplayWindowTest::stateAtCreation() {
+    frmDisplay display;
+    QCOMPARE(display.windowTitle(), QStringLiteral("Whirlomat"));
+    QCOMPARE(display.size(), QSize(747, 213));
+    QVERIFY(!display.windowIcon().isNull());
+    for (int i = 0; i < 8; ++i) {
+        auto* label =
+            child<CaptionLabel>(display, qPrintable(QStringLiteral("lblDisplay(%1)").arg(i)));
+        QCOMPARE(label->caption(), QStringLiteral("8"));
+        QCOMPARE(label->font().pixelSize(), 192);
+    }
+    QCOMPARE(child<CaptionLabel>(display, "lblSpeed")->caption(), QStringLiteral("0"));
+    auto* slider = child<SelectionSlider>(display, "Slider1");
+    QCOMPARE(slider->minimum(), 0);
+    QCOMPARE(slider->maximum(), 5000);
+    QCOMPARE(slider->value(), 0);
+    QCOMPARE(slider->singleStep(), 1);
+    QCOMPARE(slider->pageStep(), 55);
+    QCOMPARE(slider->tickPosition(), QSlider::TicksBothSides);
+    QCOMPARE(slider->tickInterval(), 1);
+    QCOMPARE(slider->selectionStart(), 0);
+    QCOMPARE(slider->selectionLength(), 33);
+    QVERIFY(slider->toolTip().isEmpty());
+    auto* timer = child<ContractTimer>(display, "tmrDisplay");
+    QVERIFY(timer->enabled());
+    QCOMPARE(timer->interval(), 0);
+    QCOMPARE(display.engine().dispspeed, 0);
+
+    // Front to back: the slider, the speed label, then lblDisplay(7) down to lblDisplay(0).
+    QStringList backToFront;
+    for (QObject* object : display.children())
+        if (object->isWidgetType())
+            backToFront << object->objectName();
+    QCOMPARE(backToFront.last(), QStringLiteral("Slider1"));
+    QCOMPARE(backToFront.at(backToFront.size() - 2), QStringLiteral("lblSpeed"));
+    QCOMPARE(backToFront.first(), QStringLiteral("lblDisplay(0)"));
+    QCOMPARE(backToFront.at(7), QStringLiteral("lblDisplay(7)"));
+}
+
+void DisplayWindowTest::sliderDrivesTheMainWindowsCountdownInterval() {
+    frmSpinnerMain main;
+    frmDisplay display;
+    child<CaptionLabel>(main, "Label1(2)")->setCaption(QStringLiteral("3"));
+    QTest::mouseClick(child(main, "cmdstart"), Qt::LeftButton);
+    auto* slider = child<SelectionSlider>(display, "Slider1");
+
+    slider->setValue(250);
+    QCOMPARE(child<CaptionLabel>(display, "lblSpeed")->caption(), QStringLiteral("250"));
+    QCOMPARE(child<QLineEdit>(main, "txtInterval")->text(), QStringLiteral("250"));
+    QCOMPARE(child<ContractTimer>(main, "Timer3")->interval(), 250);
+    QCOMPARE(child<QSlider>(main, "sldSpeed")->value(), 250);
+    QCOMPARE(display.engine().dispspeed, 250);
+    QCOMPARE(slider->selectionLength(), 250);
+    QCOMPARE(child<CaptionLabel>(display, "lblDisplay(0)")->caption(), QStringLiteral("8"));
+
+    slider->setValue(0);
+    QCOMPARE(child<QLineEdit>(main, "txtInterval")->text(), QStringLiteral("0"));
+    QCOMPARE(child<ContractTimer>(main, "Timer3")->interval(), 0);
+    QVERIFY2(child<ContractTimer>(main, "Timer3")->enabled(),
+             "the main countdown stalls, still enabled");
+    QCOMPARE(display.engine().dispspeed, 0);
+    QCOMPARE(mainWindowCount(), 1);
+}
+
+void DisplayWindowTest::sliderCreatesAHiddenMainWindowOnlyWhenNoneExists() {
+    QCOMPARE(mainWindowCount(), 0);
+    frmDisplay display;
+    child<QSlider>(display, "Slider1")->setValue(40);
+    QCOMPARE(mainWindowCount(), 1);
+    child<QSlider>(display, "Slider1")->setValue(41);
+    QCOMPARE(mainWindowCount(), 1);
+    frmSpinnerMain* main = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<frmSpinnerMain*>(window))
+            main = found;
+    QVERIFY(main->isHidden());
+    QCOMPARE(child<QLineEdit>(*main, "txtInterval")->text(), QStringLiteral("41"));
+    delete main;
+}
+
+void DisplayWindowTest::countdownStepShowsTheDecreasedDigits() {
+    frmDisplay display;
+    display.engine().dispdigit[2] = 1;  // 100
+    auto* timer = child<ContractTimer>(display, "tmrDisplay");
+    timer->tickNow();
+    // Interval 0: no tick, even when asked.
+    QCOMPARE(child<CaptionLabel>(display, "lblDisplay(2)")->caption(), QStringLiteral("8"));
+    timer->setInterval(60000);
+    timer->tickNow();
+    QCOMPARE(child<CaptionLabel>(display, "lblDisplay(2)")->caption(), QStringLiteral("0"));
+    QCOMPARE(child<CaptionLabel>(display, "lblDisplay(1)")->caption(), QStringLiteral("9"));
+    QCOMPARE(child<CaptionLabel>(display, "lblDisplay(0)")->caption(), QStringLiteral("9"));
+    QCOMPARE(child<CaptionLabel>(display, "lblDisplay(3)")->caption(), QStringLiteral("8"));
+    QCOMPARE(timer->interval(), 0);  // dispspeed
+}
+
+QTEST_MAIN(DisplayWindowTest)
+#include "display_window_test.moc"

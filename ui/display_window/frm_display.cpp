@@ -1,0 +1,116 @@
+#include "frm_display.h"
+
+#include <QIcon>
+#include <QPainter>
+
+#include "../main_window/main_window_instance.h"
+#include "../toolkit/caption_label.h"
+#include "../toolkit/colour_value.h"
+#include "../toolkit/contract_timer.h"
+#include "../toolkit/fonts.h"
+#include "../toolkit/selection_slider.h"
+#include "../toolkit/text_box.h"
+#include "display_window_layout.h"
+#include "main_window/frm_spinner_main.h"
+
+using namespace whirlomat;
+
+namespace {
+
+constexpr ColourValue kOrange = 0x000080FF;
+constexpr ColourValue kPureGreen = 0x0000FF00;
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+// The display window's controls, and the main window's interval text, as DisplayEngine sees them.
+class frmDisplay::Adapter final : public DisplayControls {
+public:
+    explicit Adapter(frmDisplay& window) : w_(window) {}
+
+    int sliderValue() const override { return w_.Slider1_->value(); }
+    void setSliderSelectionLength(int length) override { w_.Slider1_->setSelectionLength(length); }
+    std::string speedCaption() const override { return w_.lblSpeed_->caption().toStdString(); }
+    void setSpeedCaption(std::string_view caption) override {
+        w_.lblSpeed_->setCaption(toQString(caption));
+    }
+    void setMainIntervalText(std::string_view text) override {
+        auto* interval = theMainWindow().findChild<TextBox*>(QStringLiteral("txtInterval"));
+        Q_ASSERT(interval);
+        interval->write(toQString(text));
+    }
+    void setDigitCaption(int index, std::string_view caption) override {
+        w_.lblDisplay_.at(static_cast<std::size_t>(index))->setCaption(toQString(caption));
+    }
+    void setTimerEnabled(bool enabled) override { w_.tmrDisplay_->setEnabled(enabled); }
+    void setTimerInterval(int milliseconds) override { w_.tmrDisplay_->setInterval(milliseconds); }
+
+private:
+    frmDisplay& w_;
+};
+
+frmDisplay::frmDisplay(QWidget* parent)
+    : QWidget(parent), adapter_(std::make_unique<Adapter>(*this)), engine_(*adapter_) {
+    installFontSubstitutes();
+    setObjectName(QStringLiteral("frmDisplay"));
+    setWindowTitle(QStringLiteral("Whirlomat"));
+    setWindowIcon(QIcon(QStringLiteral(":/whirlomat.ico")));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(describedFont(font::kAgencyFb, 8.25));
+    resize(twipsToPixels(kDisplayClientWidthTwips), twipsToPixels(kDisplayClientHeightTwips));
+    move(twipsToPixels(kDisplayScreenLeftTwips), twipsToPixels(kDisplayScreenTopTwips));
+
+    // Back to front, so that each later control covers the earlier ones it overlaps.
+    for (std::size_t i = 0; i < lblDisplay_.size(); ++i) {
+        auto* label = new CaptionLabel(this);
+        label->setObjectName(QStringLiteral("lblDisplay(%1)").arg(i));
+        label->setFont(describedFont(font::kAgencyFb, 144, FontStyle::Bold));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setCaption(QStringLiteral("8"));
+        label->setColours(colour::kMenuText, kPureGreen);
+        label->setGeometry(
+            toPixels({kLblDisplayLefts[i], kLblDisplayTop, kLblDisplayWidth, kLblDisplayHeight}));
+        lblDisplay_[i] = label;
+    }
+
+    lblSpeed_ = new CaptionLabel(this);
+    lblSpeed_->setObjectName(QStringLiteral("lblSpeed"));
+    lblSpeed_->setFont(describedFont(font::kAgencyFb, 27.75, FontStyle::Bold));
+    lblSpeed_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblSpeed_->setCaption(QStringLiteral("0"));
+    lblSpeed_->setColours(colour::kButtonText, kOrange);
+    lblSpeed_->setGeometry(toPixels(kLblSpeedPlace));
+
+    Slider1_ = new SelectionSlider(Qt::Horizontal, this);
+    Slider1_->setObjectName(QStringLiteral("Slider1"));
+    Slider1_->setRange(0, 5000);
+    Slider1_->setValue(0);
+    Slider1_->setSingleStep(1);
+    Slider1_->setPageStep(55);
+    Slider1_->setTickPosition(QSlider::TicksBothSides);
+    Slider1_->setTickInterval(1);
+    Slider1_->setSelectionStart(0);
+    Slider1_->setSelectionLength(33);
+    Slider1_->setFocusPolicy(Qt::StrongFocus);
+    Slider1_->setGeometry(toPixels(kSlider1Place));
+    Slider1_->setFocus();
+
+    // Enabled with interval 0: it does not tick until something gives it an interval.
+    tmrDisplay_ = new ContractTimer(QStringLiteral("tmrDisplay"), 0, this);
+    tmrDisplay_->setEnabled(true);
+
+    // Connected last, so that the initial values above reported nothing.
+    DisplayEngine& e = engine_;
+    connect(Slider1_, &QSlider::valueChanged, this, [&e] { e.Slider1_Change(); });
+    connect(lblSpeed_, &CaptionLabel::captionChanged, this, [&e] { e.lblSpeed_Change(); });
+    connect(tmrDisplay_, &ContractTimer::timer, this, [&e] { e.tmrDisplay_Timer(); });
+}
+
+frmDisplay::~frmDisplay() = default;
+
+void frmDisplay::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), resolveColour(colour::kMenuText, palette()));
+}

@@ -1,0 +1,18 @@
+#include "main_window_instance.h"
+
+#include <QApplication>
+
+#include "frm_spinner_main.h"
+
+namespace whirlomat {
+
+frmSpinnerMain& theMainWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<frmSpinnerMain*>(window))
+            return *main;
+    auto* main = new frmSpinnerMain;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, main, &QObject::deleteLater);
+    return *main;
+}
+
+}  // namespace whirlomat

@@ -1,0 +1,11 @@
+#pragma once
+
+class frmSpinnerMain;
+
+namespace whirlomat {
+
+// The application's single main window: the one that exists, or else a new one, created with its
+// load step but not shown, and deleted when the application quits. Never a second one.
+frmSpinnerMain& theMainWindow();
+
+}  // namespace whirlomat
