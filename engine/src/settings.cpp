@@ -28,6 +28,9 @@ void Settings::txtInterval_Change() {
     const int interval = intervalOfText(controls_.intervalText());
     controls_.setTimerInterval(TimerName::Timer3, interval);
     controls_.setSliderValue(interval);
+    // Beyond the slider's range the slider keeps its nearest value. When that is the value it
+    // already had, it reports nothing; the text and Timer3 must follow it all the same.
+    if (controls_.sliderValue() != interval) sldSpeed_Change();
 }
 
 void Settings::txtloop_Change() {

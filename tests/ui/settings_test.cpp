@@ -49,6 +49,8 @@ void SettingsTest::typedCountdownInterval_data() {
     row("tie rounds to even", 93, "22.5", "22", 22, 2);
     row("above the slider's range clamps", 93, "6000", "5000", 5000, 2);
     row("top of the range", 93, "5000", "5000", 5000, 1);
+    row("above the range with the slider already at the top", 5000, "6000", "5000", 5000, 2);
+    row("negative with the slider already at 0 reads 0 and stays", 0, "-5", "-5", 0, 1);
     row("negative clamps to 0", 93, "-5", "0", 0, 2);
     row("exponent far beyond the timer", 93, "1e9", "5000", 5000, 2);
     row("exponent beyond the double range", 93, "9e99", "5000", 5000, 2);
