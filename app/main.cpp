@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Whirlomat"));
     QApplication::setApplicationVersion(QStringLiteral(WHIRLOMAT_VERSION_TEXT));
-    QGuiApplication::setDesktopFileName(QStringLiteral("whirlomat"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Whirlomat"));
     whirlomat::endProgramWithLastWindow();
 
     frmSpinnerMain window;

@@ -109,6 +109,7 @@ void buildDigitArea(MainWindowControls& c) {
     c.imgStop->setPixmap(QPixmap::fromImage(endPicture.read()));
     c.imgStop->setScaledContents(true);
     c.imgStop->setToolTip(QStringLiteral("End Time"));
+    c.imgStop->setAccessibleName(QStringLiteral("End Time"));
     c.imgStop->hide();
 }
 
@@ -125,6 +126,8 @@ void buildControlsPanel(MainWindowControls& c) {
     c.cmdPause = makeButton(panel, "cmdPause", QStringLiteral("Pause"), startCountdown);
     c.cmdPause->hide();
     c.txtStart = makeTextBox(panel, "txtStart", QStringLiteral("00000"), 5, kPanelGrey, kDarkRed);
+    // No label describes the text boxes, so a screen reader hears these names instead.
+    c.txtStart->setAccessibleName(QStringLiteral("Number"));
     c.cmdSpin = makeButton(panel, "cmdSpin", QStringLiteral("Spin"),
                            QStringLiteral("Select a Random Spun Number"));
     c.cmdAuto = makeButton(panel, "cmdAuto", QStringLiteral("Auto- Spinner"), autoSpin);
@@ -134,6 +137,7 @@ void buildControlsPanel(MainWindowControls& c) {
         makeButton(panel, "cmdClear", QStringLiteral("Zero"), QStringLiteral("Set All to Zero"));
     c.txtInterval = makeTextBox(panel, "txtInterval", QStringLiteral("93"), 4,
                                 colour::kWindowBackground, colour::kWindowText);
+    c.txtInterval->setAccessibleName(QStringLiteral("Countdown interval"));
 
     c.sldSpeed = make<QSlider>(panel, QStringLiteral("sldSpeed"), Qt::Horizontal);
     c.sldSpeed->setRange(0, 5000);
@@ -144,13 +148,17 @@ void buildControlsPanel(MainWindowControls& c) {
     c.sldSpeed->setTickInterval(100);
     c.sldSpeed->setFocusPolicy(Qt::StrongFocus);
     c.sldSpeed->setToolTip(QStringLiteral("Adjust Countdown Speed  in Milliseconds"));
+    c.sldSpeed->setAccessibleName(QStringLiteral("Countdown Speed"));
 
     c.txtloop = makeTextBox(panel, "txtloop", QStringLiteral("23"), 4, colour::kWindowBackground,
                             colour::kWindowText);
     c.txtloop->setToolTip(QStringLiteral("Speed of Auto-Spinner"));
+    c.txtloop->setAccessibleName(QStringLiteral("Spin interval"));
     c.cmdExit = makeButton(panel, "cmdExit", QStringLiteral("Exit"), QStringLiteral("Exit Device"));
     c.txtMulti = makeTextBox(panel, "txtMulti", QStringLiteral("037"), 3, kPanelGrey, kDarkRed);
+    c.txtMulti->setAccessibleName(QStringLiteral("Multiplier"));
     c.txtCopy = makeTextBox(panel, "txtCopy", QStringLiteral("000000000"), 9, kPanelGrey, kDarkRed);
+    c.txtCopy->setAccessibleName(QStringLiteral("Product"));
 }
 
 void buildTimers(MainWindowControls& c) {
@@ -214,7 +222,11 @@ void setTabOrder(const MainWindowControls& c) {
 void setWindowFrame(QMainWindow& window, const MainWindowControls& c) {
     window.setObjectName(QStringLiteral("frmSpinnerMain"));
     window.setWindowTitle(mainWindowTitle());
-    window.setWindowIcon(QIcon(QStringLiteral(":/whirlomat.ico")));
+    // The ICO holds only 32 x 32; the drawn sizes keep the icon sharp when small and on HiDPI.
+    QIcon icon(QStringLiteral(":/whirlomat.ico"));
+    for (int size : {16, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/whirlomat.png").arg(size));
+    window.setWindowIcon(icon);
     const QSize client(twipsToPixels(kMainClientWidthTwips), twipsToPixels(kMainClientHeightTwips));
     window.resize(client.width(), client.height() + window.menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

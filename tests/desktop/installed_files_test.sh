@@ -1,0 +1,37 @@
+#!/bin/sh
+# `cmake --install` puts the program, its desktop entry, its icons and its metainfo where the
+# desktop looks for them, and the entry names the installed program and icon.
+# Usage: installed_files_test.sh BUILD_DIR VERSION
+set -eu
+build=$1
+version=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+cmake --install "$build" --prefix "$root/usr" >/dev/null
+
+failed=0
+expect() {
+    if [ -e "$root/usr/$1" ]; then echo "installed: $1"; else echo "MISSING: $1"; failed=1; fi
+}
+expect bin/whirlomat
+expect share/applications/com.example.Whirlomat.desktop
+expect share/metainfo/com.example.Whirlomat.metainfo.xml
+for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
+    expect "share/icons/hicolor/$size/apps/whirlomat.png"
+done
+expect share/icons/hicolor/scalable/apps/whirlomat.svg
+[ "$failed" -eq 0 ] || exit 1
+
+desktop="$root/usr/share/applications/com.example.Whirlomat.desktop"
+metainfo="$root/usr/share/metainfo/com.example.Whirlomat.metainfo.xml"
+check() {
+    if grep -qx "$2" "$1"; then echo "found: $2"; else echo "FAIL: no line '$2' in $1"; exit 1; fi
+}
+check "$desktop" 'Exec=whirlomat'
+check "$desktop" 'Icon=whirlomat'
+check "$desktop" 'Name=Whirlomat'
+check "$metainfo" '  <id>com.example.Whirlomat</id>'
+check "$metainfo" '  <launchable type="desktop-id">com.example.Whirlomat.desktop</launchable>'
+check "$metainfo" "    <release version=\"$version\" date=\"[0-9-]*\"/>"
+[ -x "$root/usr/bin/whirlomat" ] || { echo "FAIL: the program is not executable"; exit 1; }
+echo "all files installed"

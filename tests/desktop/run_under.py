@@ -1,0 +1,63 @@
+"""Runs one test command on a private display server and passes on its exit code.
+
+Usage: run_under.py xvfb|weston PLATFORM_PLUGIN_DIR [NAME=VALUE ...] -- COMMAND [ARG ...]
+
+xvfb starts a private Xvfb and runs the command on Qt's xcb platform; weston starts a headless
+Weston and runs it on Qt's wayland platform. NAME=VALUE pairs are added to the command's
+environment (QT_SCALE_FACTOR=2, for example). Exits 77 (skipped) with a message when the server
+or the Qt platform plugin is not installed.
+"""
+
+import os
+import subprocess
+import sys
+
+import sessions
+
+PLUGINS = {
+    "xvfb": ("libqxcb.so", "qt6-qpa-plugins"),
+    "weston": ("libqwayland-generic.so", "qt6-wayland"),
+}
+COMMAND_TIMEOUT = 120
+
+
+def main(argv):
+    if len(argv) < 4 or argv[0] not in PLUGINS or "--" not in argv:
+        print(__doc__, file=sys.stderr)
+        return 2
+    server, plugin_dir = argv[0], argv[1]
+    split = argv.index("--")
+    extra = dict(pair.split("=", 1) for pair in argv[2:split])
+    command = argv[split + 1:]
+
+    plugin, package = PLUGINS[server]
+    if not os.path.exists(os.path.join(plugin_dir, plugin)):
+        sessions.skip(f"the Qt platform plugin {plugin} is not installed (Debian package {package})")
+
+    environment = dict(os.environ)
+    if server == "xvfb":
+        context = sessions.xvfb()
+    else:
+        context = sessions.weston()
+    with context as display:
+        if server == "xvfb":
+            environment.pop("WAYLAND_DISPLAY", None)
+            environment.update(DISPLAY=display, QT_QPA_PLATFORM="xcb")
+        else:
+            runtime, socket = display
+            environment.pop("DISPLAY", None)
+            environment.update(XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=socket,
+                               QT_QPA_PLATFORM="wayland")
+        environment.update(extra)
+        test = sessions.start(command, env=environment)
+        try:
+            return test.wait(COMMAND_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            print(f"FAIL: {command[0]} did not end within {COMMAND_TIMEOUT} s", flush=True)
+            return 1
+        finally:
+            sessions.stop(test)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

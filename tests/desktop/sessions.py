@@ -1,0 +1,162 @@
+"""Display servers for the desktop tests: a private Xvfb or a headless Weston.
+
+Every process started here is tied to this Python process: it gets SIGTERM when Python dies
+(even by SIGKILL from a ctest timeout) and is stopped when its `with` block ends, so no test
+leaves a display server behind. Helpers that a server starts itself (Weston's shell and keyboard)
+are adopted by this process when the server ends, and stopped and reaped with it. Waiting is done
+by polling a condition against a deadline.
+"""
+
+import contextlib
+import ctypes
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77  # ctest SKIP_RETURN_CODE of every desktop test
+
+_PR_SET_PDEATHSIG = 1
+_PR_SET_CHILD_SUBREAPER = 36
+_libc = ctypes.CDLL(None, use_errno=True)
+_libc.prctl(_PR_SET_CHILD_SUBREAPER, 1)
+
+
+def _die_with_parent():
+    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def _stop_on_sigterm():
+    # A ctest or `timeout` SIGTERM runs the cleanup in `finally` blocks instead of killing Python.
+    def handler(signum, frame):
+        raise SystemExit(128 + signum)
+
+    signal.signal(signal.SIGTERM, handler)
+
+
+_stop_on_sigterm()
+
+
+def skip(reason):
+    print(f"SKIP: {reason}", flush=True)
+    sys.exit(SKIP)
+
+
+_started = set()
+
+
+def start(command, **kwargs):
+    """Starts a child process that ends when this process ends."""
+    process = subprocess.Popen(command, preexec_fn=_die_with_parent, **kwargs)
+    _started.add(process.pid)
+    return process
+
+
+def stop(process, grace=5.0):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(grace)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+    _stop_adopted(grace)
+
+
+def _adopted():
+    """Processes handed to this one when their parent ended; not the ones it started itself."""
+    mine = str(os.getpid())
+    found = []
+    for entry in os.listdir("/proc"):
+        if entry.isdigit() and int(entry) not in _started:
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    fields = stat.read().rsplit(")", 1)[1].split()
+            except OSError:
+                continue
+            if fields[1] == mine:
+                found.append(int(entry))
+    return found
+
+
+def _stop_adopted(grace):
+    adopted = _adopted()
+    for pid in adopted:
+        with contextlib.suppress(ProcessLookupError):
+            os.kill(pid, signal.SIGTERM)
+    deadline = time.monotonic() + grace
+    for pid in adopted:
+        with contextlib.suppress(ChildProcessError):
+            while os.waitpid(pid, os.WNOHANG)[0] == 0:
+                if time.monotonic() > deadline:
+                    os.kill(pid, signal.SIGKILL)
+                    os.waitpid(pid, 0)
+                    break
+                time.sleep(0.02)
+
+
+def wait_for(condition, timeout, what, interval=0.05):
+    """Polls condition() until it returns something true; fails with `what` at the deadline."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout:g} s waiting for {what}")
+        time.sleep(interval)
+
+
+@contextlib.contextmanager
+def xvfb(width=2560, height=1600):
+    """A private Xvfb on a display number it picks itself; yields the DISPLAY value."""
+    if shutil.which("Xvfb") is None:
+        skip("Xvfb is not installed (Debian package xvfb); the test needs a real X11 display")
+    read_end, write_end = os.pipe()
+    server = start(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+         "-nolisten", "tcp", "-noreset"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    try:
+        # Xvfb writes its display number once it accepts clients.
+        with os.fdopen(read_end) as numbers:
+            number = numbers.readline().strip()
+        if not number:
+            raise AssertionError("Xvfb did not start")
+        yield f":{number}"
+    finally:
+        stop(server)
+
+
+@contextlib.contextmanager
+def weston():
+    """A headless Weston with its own runtime folder; yields (XDG_RUNTIME_DIR, WAYLAND_DISPLAY)."""
+    if shutil.which("weston") is None:
+        skip("weston is not installed (Debian package weston); the test needs a Wayland compositor")
+    runtime = tempfile.mkdtemp(prefix="whirlomat-wayland-")
+    os.chmod(runtime, 0o700)
+    socket = f"whirlomat-{os.getpid()}"
+    environment = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+    environment.pop("DISPLAY", None)
+    environment.pop("WAYLAND_DISPLAY", None)
+    log_path = os.path.join(runtime, "weston.log")
+    compositor = start(
+        ["weston", "--backend=headless-backend.so", f"--socket={socket}", "--width=1920",
+         "--height=1080", "--idle-time=0", f"--log={log_path}"],
+        env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        def ready():
+            if compositor.poll() is not None:
+                with open(log_path, errors="replace") as log:
+                    raise AssertionError("weston ended at start:\n" + log.read())
+            return os.path.exists(os.path.join(runtime, socket))
+
+        wait_for(ready, 20, "the Weston socket")
+        yield runtime, socket
+    finally:
+        stop(compositor)
+        shutil.rmtree(runtime, ignore_errors=True)
