@@ -284,15 +284,15 @@ void MainWindowTest::tabOrderAndInitialFocus() {
 }
 
 void MainWindowTest::stackingOfEndDisplayGridAndDigits() {
-    // Later siblings are drawn on top.
+    // Later siblings are drawn on top; the cells, which never overlap, left to right.
     QWidget* frame2 = child(*window, "Frame2");
     QStringList bottomToTop;
     for (QObject* object : frame2->children())
         if (object->isWidgetType())
             bottomToTop << object->objectName();
-    QCOMPARE(bottomToTop, (QStringList{QStringLiteral("Label1(4)"), QStringLiteral("Label1(3)"),
-                                       QStringLiteral("Label1(2)"), QStringLiteral("Label1(1)"),
-                                       QStringLiteral("Label1(0)"), QStringLiteral("shpGrid"),
+    QCOMPARE(bottomToTop, (QStringList{QStringLiteral("Label1(0)"), QStringLiteral("Label1(1)"),
+                                       QStringLiteral("Label1(2)"), QStringLiteral("Label1(3)"),
+                                       QStringLiteral("Label1(4)"), QStringLiteral("shpGrid"),
                                        QStringLiteral("lblStop"), QStringLiteral("imgStop"),
                                        QStringLiteral("frmControl")}));
 

@@ -201,10 +201,11 @@ void placeFromLayoutTable(QWidget& window) {
     }
 }
 
-// Siblings painted later lie on top: raise from the bottom of each container up.
+// Siblings painted later lie on top: raise from the bottom of each container up. The cells never
+// overlap one another, so among them the order only decides how a screen reader lists them:
+// left to right, as they are read.
 void setStackingOrder(MainWindowControls& c) {
-    for (auto it = c.Label1.rbegin(); it != c.Label1.rend(); ++it)
-        (*it)->raise();
+    for (CaptionLabel* cell : c.Label1) cell->raise();
     c.shpGrid->raise();
     c.lblStop->raise();
     c.imgStop->raise();
