@@ -1,6 +1,9 @@
 #include "caption_label.h"
 
 #include <QPainter>
+#include <QPixmapCache>
+#include <QScreen>
+#include <QTimerEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -8,14 +11,50 @@ namespace whirlomat {
 
 CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // An opaque label covers all of itself: nothing beneath it needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque_);
 }
 
 void CaptionLabel::setCaption(const QString& caption) {
-    if (caption == text())
+    if (caption == caption_)
         return;
-    setText(caption);
+    caption_ = caption;
+    showCaption();
     setAccessibleName(caption);
     emit captionChanged();
+}
+
+// Shows the caption now, unless the label painted less than a frame ago: then the frame timer
+// shows whichever caption is the latest when that frame comes.
+void CaptionLabel::showCaption() {
+    const auto sinceLastPaint = std::chrono::steady_clock::now() - lastPaint_;
+    if (!isVisible() || sinceLastPaint >= framePeriod()) {
+        frameTimer_.stop();
+        setText(caption_);
+        return;
+    }
+    if (frameTimer_.isActive())
+        return;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(framePeriod() - sinceLastPaint);
+    frameTimer_.start(static_cast<int>(wait.count()), Qt::PreciseTimer, this);
+}
+
+void CaptionLabel::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != frameTimer_.timerId()) {
+        QLabel::timerEvent(event);
+        return;
+    }
+    frameTimer_.stop();
+    setText(caption_);
+}
+
+std::chrono::nanoseconds CaptionLabel::framePeriod() const {
+    // A screen that reports no sensible rate is taken to refresh 60 times a second.
+    const QScreen* shownOn = screen();
+    qreal rate = shownOn ? shownOn->refreshRate() : 0;
+    if (!(rate >= 10 && rate <= 1000))
+        rate = 60;
+    return std::chrono::nanoseconds(static_cast<long long>(1e9 / rate));
 }
 
 void CaptionLabel::setColours(ColourValue background, ColourValue text) {
@@ -41,12 +80,39 @@ void CaptionLabel::setOpaque(bool opaque) {
 }
 
 void CaptionLabel::paintEvent(QPaintEvent*) {
+    lastPaint_ = std::chrono::steady_clock::now();
     QPainter painter(this);
-    if (opaque_)
-        painter.fillRect(rect(), resolveColour(background_, palette()));
+    if (!opaque_) {
+        drawCaption(painter);
+        return;
+    }
+    // The same caption in the same look is the same picture, whichever label shows it: filling
+    // a 222 pt glyph's outline costs far more than copying the finished pixels.
+    const QColor ground = resolveColour(background_, palette());
+    // The ratio of what is painted on: a grab into a 1x pixmap needs the 1x picture.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QString key = u"whirlomat::CaptionLabel|" % caption_ % u'|' % font().key() % u'|' %
+                        QString::number(ground.rgba(), 16) % u'|' %
+                        QString::number(resolveColour(text_, palette()).rgba(), 16) % u'|' %
+                        QString::number(width()) % u'x' % QString::number(height()) % u'|' %
+                        QString::number(alignment().toInt()) % u'|' % QString::number(ratio);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(ground);
+        QPainter picturePainter(&picture);
+        drawCaption(picturePainter);
+        picturePainter.end();
+        QPixmapCache::insert(key, picture);
+    }
+    painter.drawPixmap(0, 0, picture);
+}
+
+void CaptionLabel::drawCaption(QPainter& painter) const {
     painter.setPen(resolveColour(text_, palette()));
     painter.setFont(font());
-    painter.drawText(textOrigin(), text());
+    painter.drawText(textOrigin(), caption_);
 }
 
 // A caption is drawn from the top of the label, its baseline one ascent down. Substitute fonts
@@ -56,11 +122,11 @@ QPointF CaptionLabel::textOrigin() const {
     const QFontMetricsF metrics(font());
     qreal x = 0;
     if (alignment() & Qt::AlignHCenter)
-        x = (width() - metrics.horizontalAdvance(text())) / 2;
+        x = (width() - metrics.horizontalAdvance(caption_)) / 2;
     if (alignment() & Qt::AlignRight)
-        x = width() - metrics.horizontalAdvance(text());
+        x = width() - metrics.horizontalAdvance(caption_);
 
-    const QRectF ink = metrics.tightBoundingRect(text());
+    const QRectF ink = metrics.tightBoundingRect(caption_);
     const qreal inkBottom = std::ceil(metrics.ascent() + ink.bottom()) + 1;  // +1: antialiased edge
     const qreal lift = std::clamp<qreal>(inkBottom - height(), 0, metrics.ascent() + ink.top());
     return {std::round(x), metrics.ascent() - lift};

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <cstdint>
@@ -13,8 +14,13 @@ namespace whirlomat {
 
 namespace {
 
+// Set by tests that run on a virtual clock; then no kernel timer is armed.
+const TimePoint* virtualNow = nullptr;
+
 // timerfd waits on CLOCK_MONOTONIC with absolute deadlines: the same clock read here.
 TimePoint monotonicNow() {
+    if (virtualNow)
+        return *virtualNow;
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
@@ -43,13 +49,18 @@ ContractTimer::~ContractTimer() {
 }
 
 void ContractTimer::setEnabled(bool enabled) {
-    schedule_.setEnabled(enabled, monotonicNow());
+    schedule_.setEnabled(enabled, retimingMoment());
     arm();
 }
 
 void ContractTimer::setInterval(int milliseconds) {
-    schedule_.setInterval(milliseconds, monotonicNow());
+    schedule_.setInterval(milliseconds, retimingMoment());
     arm();
+}
+
+TimePoint ContractTimer::retimingMoment() const {
+    const TimePoint now = monotonicNow();
+    return inHandler_ ? tickMoment_ + (now - handlerStart_) : now;
 }
 
 void ContractTimer::tickNow() {
@@ -67,7 +78,13 @@ void ContractTimer::disableAll() {
             timer->setEnabled(false);
 }
 
+void ContractTimer::useVirtualClock(const TimePoint* now) {
+    virtualNow = now;
+}
+
 void ContractTimer::arm() {
+    if (virtualNow)
+        return;         // the test delivers the due ticks itself
     itimerspec spec{};  // all zero disarms
     if (const auto due = schedule_.nextDue())
         spec.it_value = toTimespec(*due);
@@ -88,7 +105,27 @@ void ContractTimer::onKernelTimer() {
     // Plan the next tick before the handler runs: the handler may re-time or disable us.
     schedule_.tickDelivered(now);
     arm();
+
+    // The tick's moment is when it fell due. One delivered a whole interval or more after that is
+    // a late tick (standing for those missed meanwhile too): its handler runs when it is
+    // delivered, as on the virtual clock after a handler overran.
+    const TimePoint interval = std::chrono::milliseconds(schedule_.interval());
+    const TimePoint moment = now - *due < interval ? *due : now;
+
+    // A handler may run a nested event loop in which this timer ticks again: keep the outer tick.
+    const bool outerInHandler = inHandler_;
+    const TimePoint outerMoment = tickMoment_;
+    const TimePoint outerStart = handlerStart_;
+    inHandler_ = true;
+    tickMoment_ = moment;
+    handlerStart_ = monotonicNow();
+    const QPointer<ContractTimer> alive(this);
     emit timer();
+    if (!alive)
+        return;  // the handler deleted us
+    inHandler_ = outerInHandler;
+    tickMoment_ = outerMoment;
+    handlerStart_ = outerStart;
 }
 
 }  // namespace whirlomat
