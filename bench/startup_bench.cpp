@@ -1,0 +1,118 @@
+// Start-up as a user meets it: the whole process of startup_window, from the moment it is
+// started until its window's first paint and until it has ended, over repeated runs; and the
+// most memory it held (peak resident set).
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "figure.h"
+
+extern char** environ;
+
+namespace {
+
+using whirlomat::bench::Goal;
+using whirlomat::bench::printFigure;
+using whirlomat::bench::printUnmeasured;
+
+long long monotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+struct Start {
+    bool ok = false;
+    double firstPaintMs = 0;
+    double wholeMs = 0;
+    double peakMegabytes = 0;
+};
+
+Start runOnce(const char* program) {
+    Start result;
+    int out[2];
+    if (pipe(out) != 0)
+        return result;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char* args[] = {const_cast<char*>(program), nullptr};
+    pid_t pid = 0;
+    const long long started = monotonicNanoseconds();
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return result;
+    }
+    std::string text;
+    char buffer[64];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const long long ended = monotonicNanoseconds();
+    const long long painted = std::atoll(text.c_str());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || painted < started)
+        return result;
+    result.ok = true;
+    result.firstPaintMs = static_cast<double>(painted - started) / 1e6;
+    result.wholeMs = static_cast<double>(ended - started) / 1e6;
+    result.peakMegabytes = static_cast<double>(usage.ru_maxrss) * 1024.0 / 1e6;  // ru_maxrss: KiB
+    return result;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s path/to/whirlomat_startup_window [runs]\n", argv[0]);
+        return 2;
+    }
+    const int runs = argc > 2 ? std::atoi(argv[2]) : 20;
+    const char* platformEnv = std::getenv("QT_QPA_PLATFORM");
+    const std::string platform = platformEnv ? platformEnv : "default";
+    const std::string prefix = "startup." + platform + ".";
+
+    runOnce(argv[1]);  // the first run also fills the file cache: not counted
+    std::vector<double> firstPaint, whole, peak;
+    for (int i = 0; i < runs; ++i) {
+        const Start start = runOnce(argv[1]);
+        if (!start.ok)
+            continue;
+        firstPaint.push_back(start.firstPaintMs);
+        whole.push_back(start.wholeMs);
+        peak.push_back(start.peakMegabytes);
+    }
+    if (firstPaint.empty()) {
+        printUnmeasured(prefix + "first_paint_median", "the start-up window never painted");
+        return 0;
+    }
+    const std::string over = "median of " + std::to_string(firstPaint.size()) + " runs";
+    const bool offscreen = platform == "offscreen";
+    printFigure(prefix + "first_paint_median", median(firstPaint), "ms",
+                offscreen ? Goal::Below : Goal::None, 150, over + ", process start to first paint");
+    printFigure(prefix + "whole_process_median", median(whole), "ms", Goal::None, 0,
+                over + ", process start to its end");
+    printFigure(prefix + "peak_resident_memory", *std::max_element(peak.begin(), peak.end()), "MB",
+                Goal::Below, 60, "largest ru_maxrss of the runs");
+    return 0;
+}
