@@ -73,6 +73,9 @@ std::string acceptedNumber(std::string_view text) {
 }  // namespace
 
 std::string digitText(int value) {
+    // Cells and working digits are single digits, written many times per countdown tick.
+    if (value >= 0 && value <= 9)
+        return std::string(1, static_cast<char>('0' + value));
     return std::to_string(value);
 }
 
