@@ -26,13 +26,9 @@ private slots:
     void controlsPanelHiddenDuringACountdownShowsItsEndState();
 
 private:
-    QString marked(const char* const (&items)[5]) {
-        QString marks;
-        for (const char* item : items)
-            marks += checked(item) ? QLatin1Char('x') : QLatin1Char('.');
-        return marks;
-    }
-    QString marked(const char* const (&items)[4]) {
+    // "x" for each checked item of the group, "." for each unchecked one, in menu order.
+    template <std::size_t N>
+    QString marked(const char* const (&items)[N]) {
         QString marks;
         for (const char* item : items)
             marks += checked(item) ? QLatin1Char('x') : QLatin1Char('.');
