@@ -1,5 +1,6 @@
 #include "frm_spinner_main.h"
 
+#include "../toolkit/frame_pacer.h"
 #include "../toolkit/program_end.h"
 #include "colour_schemes.h"
 
@@ -16,6 +17,7 @@ frmSpinnerMain::frmSpinnerMain(QWidget* parent)
     connectSettings();
     connectMenus();
     connect(c_.cmdExit, &QPushButton::clicked, this, &frmSpinnerMain::cmdExit_Click);
+    new FramePacer(*this);
     Form_Load();
 }
 

@@ -2,10 +2,11 @@
 
 #include <QPainter>
 #include <QPixmapCache>
-#include <QScreen>
 #include <QTimerEvent>
 #include <algorithm>
 #include <cmath>
+
+#include "frame_pacer.h"
 
 namespace whirlomat {
 
@@ -28,14 +29,15 @@ void CaptionLabel::setCaption(const QString& caption) {
 // shows whichever caption is the latest when that frame comes.
 void CaptionLabel::showCaption() {
     const auto sinceLastPaint = std::chrono::steady_clock::now() - lastPaint_;
-    if (!isVisible() || sinceLastPaint >= framePeriod()) {
+    if (!isVisible() || sinceLastPaint >= framePeriodOf(*this)) {
         frameTimer_.stop();
         setText(caption_);
         return;
     }
     if (frameTimer_.isActive())
         return;
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(framePeriod() - sinceLastPaint);
+    const auto wait =
+        std::chrono::ceil<std::chrono::milliseconds>(framePeriodOf(*this) - sinceLastPaint);
     frameTimer_.start(static_cast<int>(wait.count()), Qt::PreciseTimer, this);
 }
 
@@ -46,15 +48,6 @@ void CaptionLabel::timerEvent(QTimerEvent* event) {
     }
     frameTimer_.stop();
     setText(caption_);
-}
-
-std::chrono::nanoseconds CaptionLabel::framePeriod() const {
-    // A screen that reports no sensible rate is taken to refresh 60 times a second.
-    const QScreen* shownOn = screen();
-    qreal rate = shownOn ? shownOn->refreshRate() : 0;
-    if (!(rate >= 10 && rate <= 1000))
-        rate = 60;
-    return std::chrono::nanoseconds(static_cast<long long>(1e9 / rate));
 }
 
 void CaptionLabel::setColours(ColourValue background, ColourValue text) {

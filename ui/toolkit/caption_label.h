@@ -39,7 +39,6 @@ protected:
 
 private:
     void showCaption();
-    std::chrono::nanoseconds framePeriod() const;
     void drawCaption(QPainter& painter) const;
     QPointF textOrigin() const;
 

@@ -1,0 +1,48 @@
+// A paced window paints at most once per frame, and never loses the last change: whatever was
+// asked for within a frame is painted at the next one.
+
+#include <QPainter>
+#include <QtTest>
+
+#include "toolkit/frame_pacer.h"
+
+namespace {
+class CountingWindow : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        ++paints;
+        QPainter(this).fillRect(rect(), Qt::black);
+    }
+};
+}  // namespace
+
+class FramePacerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void burstOfRepaintsEndsPainted();
+};
+
+void FramePacerTest::burstOfRepaintsEndsPainted() {
+    CountingWindow window;
+    window.resize(50, 50);
+    new whirlomat::FramePacer(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Many changes in quick succession, each followed by a turn of the event loop.
+    for (int i = 0; i < 200; ++i) {
+        window.update();
+        QCoreApplication::processEvents();
+    }
+    const int paintsDuringBurst = window.paints;
+    window.update();
+    QTRY_VERIFY_WITH_TIMEOUT(window.paints > paintsDuringBurst, 5000);
+    QVERIFY2(paintsDuringBurst < 200, "repaints within one frame are merged");
+}
+
+QTEST_MAIN(FramePacerTest)
+#include "frame_pacer_test.moc"

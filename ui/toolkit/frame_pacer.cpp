@@ -1,0 +1,49 @@
+#include "frame_pacer.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QTimerEvent>
+#include <QWidget>
+
+namespace whirlomat {
+
+std::chrono::nanoseconds framePeriodOf(const QWidget& widget) {
+    const QScreen* screen = widget.screen();
+    qreal rate = screen ? screen->refreshRate() : 0;
+    if (!(rate >= 10 && rate <= 1000))
+        rate = 60;
+    return std::chrono::nanoseconds(static_cast<long long>(1e9 / rate));
+}
+
+FramePacer::FramePacer(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+}
+
+bool FramePacer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &window_ || event->type() != QEvent::UpdateRequest)
+        return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastRepaint_ >= framePeriodOf(window_)) {
+        lastRepaint_ = now;
+        return false;
+    }
+    // Too soon: the window keeps its pending changes until the next frame asks for them.
+    if (!nextFrame_.isActive()) {
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(framePeriodOf(window_) -
+                                                                       (now - lastRepaint_));
+        nextFrame_.start(static_cast<int>(wait.count()), Qt::PreciseTimer, this);
+    }
+    return true;
+}
+
+void FramePacer::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != nextFrame_.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    nextFrame_.stop();
+    QCoreApplication::postEvent(&window_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
+}  // namespace whirlomat

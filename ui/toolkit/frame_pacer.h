@@ -1,0 +1,36 @@
+#pragma once
+// Holds a window's repaints to the refresh rate of its screen. Controls may change a thousand
+// times a second (a countdown at 1 ms rewrites the number text and the product on every tick);
+// painting and flushing the window each time costs far more than the change, and no screen shows
+// more than one frame per refresh. A repaint asked for within a frame of the last one is made at
+// the next frame, with everything that changed meanwhile.
+
+#include <QBasicTimer>
+#include <QObject>
+#include <chrono>
+
+class QWidget;
+
+namespace whirlomat {
+
+// How long one refresh of the widget's screen lasts; 60 Hz for a screen that reports no sensible
+// rate.
+std::chrono::nanoseconds framePeriodOf(const QWidget& widget);
+
+class FramePacer : public QObject {
+    Q_OBJECT
+public:
+    // Paces the given top-level window; owned by it.
+    explicit FramePacer(QWidget& window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    QWidget& window_;
+    std::chrono::steady_clock::time_point lastRepaint_{};
+    QBasicTimer nextFrame_;
+};
+
+}  // namespace whirlomat
