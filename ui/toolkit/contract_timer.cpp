@@ -84,11 +84,11 @@ void ContractTimer::useVirtualClock(const TimePoint* now) {
 
 void ContractTimer::arm() {
     if (virtualNow)
-        return;         // the test delivers the due ticks itself
-    itimerspec spec{};  // all zero disarms
+        return;             // the test delivers the due ticks itself
+    itimerspec deadline{};  // all zero disarms
     if (const auto due = schedule_.nextDue())
-        spec.it_value = toTimespec(*due);
-    timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr);
+        deadline.it_value = toTimespec(*due);
+    timerfd_settime(fd_, TFD_TIMER_ABSTIME, &deadline, nullptr);
 }
 
 void ContractTimer::onKernelTimer() {
