@@ -116,7 +116,8 @@ void PaletteFollowTest::textBoxesFollowThePalette() {
     QFETCH(QString, box);
     QFETCH(bool, follows);
     QWidget* edit = child(*window, qPrintable(box));
-    const QPoint blank(edit->width() - 8, edit->height() / 2);  // right of the left-aligned text
+    // Inside the frame, above the digits' ink.
+    const QPoint blank(edit->width() / 2, 4);
 
     switchTo(kLight);
     const QColor light = shownAt(edit, blank);

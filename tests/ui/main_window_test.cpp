@@ -227,6 +227,20 @@ void MainWindowTest::controlSettings() {
     QCOMPARE(copy->palette().color(QPalette::Base), QColor(192, 192, 192));
     QCOMPARE(copy->palette().color(QPalette::Text), QColor(128, 0, 0));
 
+    // The condensed face keeps every described text whole in its control.
+    const std::pair<const char*, const char*> fits[] = {{"txtStart", "00000"},
+                                                        {"txtCopy", "000000000"},
+                                                        {"cmdAuto", "Auto- Spinner"},
+                                                        {"cmdstart", "Countdown"},
+                                                        {"CmdPauseAuto", "Pause Spin"}};
+    for (const auto& [name, text] : fits) {
+        QWidget* control = child(*window, name);
+        const int margins = 8;  // frame and inner margins of a box or button
+        QVERIFY2(QFontMetrics(control->font()).horizontalAdvance(QString::fromLatin1(text)) <=
+                     control->width() - margins,
+                 name);
+    }
+
     for (const char* name : {"cmdstart", "cmdSpin", "cmdExit"}) {
         auto* button = child<QPushButton>(*window, name);
         QVERIFY2(!button->isDefault() && !button->autoDefault(), name);
