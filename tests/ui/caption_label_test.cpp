@@ -1,5 +1,5 @@
-// Digit cells may change a thousand times a second; a label paints at most once per frame of its
-// screen yet always ends on the latest caption, and reports each change at once.
+// Digit cells may change a thousand times a second; a label reports each change at once and
+// always shows the latest caption (how often it paints is its window's FramePacer's business).
 
 #include <QSignalSpy>
 #include <QtTest>

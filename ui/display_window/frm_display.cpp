@@ -8,8 +8,10 @@
 #include "../toolkit/colour_value.h"
 #include "../toolkit/contract_timer.h"
 #include "../toolkit/fonts.h"
+#include "../toolkit/frame_pacer.h"
 #include "../toolkit/selection_slider.h"
 #include "../toolkit/text_box.h"
+#include "../toolkit/text_conversion.h"
 #include "display_window_layout.h"
 #include "main_window/frm_spinner_main.h"
 
@@ -19,10 +21,6 @@ namespace {
 
 constexpr ColourValue kOrange = 0x000080FF;
 constexpr ColourValue kPureGreen = 0x0000FF00;
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -101,6 +99,8 @@ frmDisplay::frmDisplay(QWidget* parent)
     // Enabled with interval 0: it does not tick until something gives it an interval.
     tmrDisplay_ = new ContractTimer(QStringLiteral("tmrDisplay"), 0, this);
     tmrDisplay_->setEnabled(true);
+
+    new FramePacer(*this);
 
     // Connected last, so that the initial values above reported nothing.
     DisplayEngine& e = engine_;

@@ -2,11 +2,8 @@
 
 #include <QPainter>
 #include <QPixmapCache>
-#include <QTimerEvent>
 #include <algorithm>
 #include <cmath>
-
-#include "frame_pacer.h"
 
 namespace whirlomat {
 
@@ -17,37 +14,11 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void CaptionLabel::setCaption(const QString& caption) {
-    if (caption == caption_)
+    if (caption == text())
         return;
-    caption_ = caption;
-    showCaption();
+    setText(caption);
     setAccessibleName(caption);
     emit captionChanged();
-}
-
-// Shows the caption now, unless the label painted less than a frame ago: then the frame timer
-// shows whichever caption is the latest when that frame comes.
-void CaptionLabel::showCaption() {
-    const auto sinceLastPaint = std::chrono::steady_clock::now() - lastPaint_;
-    if (!isVisible() || sinceLastPaint >= framePeriodOf(*this)) {
-        frameTimer_.stop();
-        setText(caption_);
-        return;
-    }
-    if (frameTimer_.isActive())
-        return;
-    const auto wait =
-        std::chrono::ceil<std::chrono::milliseconds>(framePeriodOf(*this) - sinceLastPaint);
-    frameTimer_.start(static_cast<int>(wait.count()), Qt::PreciseTimer, this);
-}
-
-void CaptionLabel::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != frameTimer_.timerId()) {
-        QLabel::timerEvent(event);
-        return;
-    }
-    frameTimer_.stop();
-    setText(caption_);
 }
 
 void CaptionLabel::setColours(ColourValue background, ColourValue text) {
@@ -73,7 +44,6 @@ void CaptionLabel::setOpaque(bool opaque) {
 }
 
 void CaptionLabel::paintEvent(QPaintEvent*) {
-    lastPaint_ = std::chrono::steady_clock::now();
     QPainter painter(this);
     if (!opaque_) {
         drawCaption(painter);
@@ -84,7 +54,7 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
     const QColor ground = resolveColour(background_, palette());
     // The ratio of what is painted on: a grab into a 1x pixmap needs the 1x picture.
     const qreal ratio = painter.device()->devicePixelRatioF();
-    const QString key = u"whirlomat::CaptionLabel|" % caption_ % u'|' % font().key() % u'|' %
+    const QString key = u"whirlomat::CaptionLabel|" % text() % u'|' % font().key() % u'|' %
                         QString::number(ground.rgba(), 16) % u'|' %
                         QString::number(resolveColour(text_, palette()).rgba(), 16) % u'|' %
                         QString::number(width()) % u'x' % QString::number(height()) % u'|' %
@@ -105,7 +75,7 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
 void CaptionLabel::drawCaption(QPainter& painter) const {
     painter.setPen(resolveColour(text_, palette()));
     painter.setFont(font());
-    painter.drawText(textOrigin(), caption_);
+    painter.drawText(textOrigin(), text());
 }
 
 // A caption is drawn from the top of the label, its baseline one ascent down. Substitute fonts
@@ -115,11 +85,11 @@ QPointF CaptionLabel::textOrigin() const {
     const QFontMetricsF metrics(font());
     qreal x = 0;
     if (alignment() & Qt::AlignHCenter)
-        x = (width() - metrics.horizontalAdvance(caption_)) / 2;
+        x = (width() - metrics.horizontalAdvance(text())) / 2;
     if (alignment() & Qt::AlignRight)
-        x = width() - metrics.horizontalAdvance(caption_);
+        x = width() - metrics.horizontalAdvance(text());
 
-    const QRectF ink = metrics.tightBoundingRect(caption_);
+    const QRectF ink = metrics.tightBoundingRect(text());
     const qreal inkBottom = std::ceil(metrics.ascent() + ink.bottom()) + 1;  // +1: antialiased edge
     const qreal lift = std::clamp<qreal>(inkBottom - height(), 0, metrics.ascent() + ink.top());
     return {std::round(x), metrics.ascent() - lift};
