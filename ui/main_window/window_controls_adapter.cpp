@@ -1,12 +1,8 @@
 #include "window_controls_adapter.h"
 
-namespace whirlomat {
+#include "../toolkit/text_conversion.h"
 
-namespace {
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-}  // namespace
+namespace whirlomat {
 
 CaptionLabel& WindowControlsAdapter::cell(int index) const {
     Q_ASSERT(index >= 0 && index < kCellCount);
