@@ -17,11 +17,6 @@ using whirlomat::ContractTimer;
 using whirlomat::SelectionSlider;
 
 namespace {
-QRect twips(int left, int top, int width, int height) {
-    const auto px = [](int t) { return qRound(t / 15.0); };
-    return {px(left), px(top), px(width), px(height)};
-}
-
 int mainWindowCount() {
     int count = 0;
     for (QWidget* window : QApplication::topLevelWidgets())

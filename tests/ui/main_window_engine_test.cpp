@@ -1,28 +1,13 @@
 // The digit engine on the real main window, driven by clicks; timers are ticked directly, so
 // the stories need no waiting. The engine's own timelines are tested on the virtual clock.
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QtTest>
+#include "window_fixture.h"
 
-#include "main_window/frm_spinner_main.h"
-#include "toolkit/caption_label.h"
-#include "toolkit/contract_timer.h"
-#include "widget_lookup.h"
-
-using whirlomat::CaptionLabel;
-using whirlomat::ContractTimer;
-
-class MainWindowEngineTest : public QObject {
+class MainWindowEngineTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        window = std::make_unique<frmSpinnerMain>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void init() { openWindow(); }
     void cleanup() { window.reset(); }
 
     void spinFillsTheCellsAndTheNumberText();
@@ -32,21 +17,7 @@ private slots:
     void numberTextClickZeroesOnlyTheCells();
 
 private:
-    void click(const char* name) { QTest::mouseClick(child(*window, name), Qt::LeftButton); }
-    ContractTimer* timer(const char* name) { return child<ContractTimer>(*window, name); }
-    CaptionLabel* cell(int i) {
-        return child<CaptionLabel>(*window, qPrintable(QStringLiteral("Label1(%1)").arg(i)));
-    }
-    QString cells() {
-        QString text;
-        for (int i = 0; i < 5; ++i)
-            text += cell(i)->caption();
-        return text;
-    }
-    QString numberText() { return child<QLineEdit>(*window, "txtStart")->text(); }
-    bool shown(const char* name) { return !child(*window, name)->isHidden(); }
-
-    std::unique_ptr<frmSpinnerMain> window;
+    QString numberText() { return text("txtStart"); }
 };
 
 void MainWindowEngineTest::spinFillsTheCellsAndTheNumberText() {

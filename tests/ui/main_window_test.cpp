@@ -19,12 +19,6 @@
 
 namespace {
 
-// Twips to pixels at 96 dpi, as the description counts them.
-QRect twips(int left, int top, int width, int height) {
-    const auto px = [](int t) { return qRound(t / 15.0); };
-    return {px(left), px(top), px(width), px(height)};
-}
-
 bool isGreen(QRgb c) {
     return qGreen(c) > 200 && qRed(c) < 60 && qBlue(c) < 60;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Finding a window's controls by their names, as tests and accessibility tools do.
+// Finding a window's controls by their names, as tests and accessibility tools do, and where
+// they should stand.
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QTest>
 
@@ -11,4 +13,10 @@ T* child(const QObject& window, const char* name) {
     if (!found)
         qFatal("no control named %s", name);
     return found;
+}
+
+// A place given in twips, in pixels at 96 dpi (15 twips to a pixel).
+inline QRect twips(int left, int top, int width, int height) {
+    const auto px = [](int t) { return qRound(t / 15.0); };
+    return {px(left), px(top), px(width), px(height)};
 }
