@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "contract_timer.h"
+#include "toolkit/contract_timer.h"
 
 namespace whirlomat {
 
