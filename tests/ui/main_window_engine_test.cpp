@@ -84,6 +84,12 @@ void MainWindowEngineTest::numberTextClickZeroesOnlyTheCells() {
     QTest::mouseClick(number, Qt::LeftButton);
     QCOMPARE(cells(), QStringLiteral("00000"));
     QCOMPARE(number->text(), QStringLiteral("70000"));
+
+    // Typing after the click changes the number text and the product, never the cells.
+    type("txtStart", QStringLiteral("12345"));
+    QCOMPARE(number->text(), QStringLiteral("12345"));
+    QCOMPARE(text("txtCopy"), QStringLiteral("456765"));
+    QCOMPARE(cells(), QStringLiteral("00000"));
 }
 
 QTEST_MAIN(MainWindowEngineTest)
