@@ -35,6 +35,7 @@ struct TypedInterval {
     int intervalHandlerRuns;
 };
 
+// How a text reads as a number is tabled with intervalOfText; these rows are about the chain.
 class TypedCountdownInterval : public SettingsRules,
                                public ::testing::WithParamInterface<TypedInterval> {};
 
@@ -59,9 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
         TypedInterval{"fraction_rounds_and_text_is_rewritten", 93, "93.6", "94", 94, 2},
         TypedInterval{"same_value_keeps_the_text_as_typed", 93, "0093", "0093", 93, 1},
         TypedInterval{"emptied_box_reads_0", 93, "", "0", 0, 2},
-        TypedInterval{"letters_read_0", 93, "abc", "0", 0, 2},
-        TypedInterval{"trailing_letters_ignored", 93, "250x", "250", 250, 2},
-        TypedInterval{"tie_rounds_to_even", 93, "22.5", "22", 22, 2},
         TypedInterval{"above_the_sliders_range_clamps", 93, "6000", "5000", 5000, 2},
         TypedInterval{"top_of_the_range", 93, "5000", "5000", 5000, 1},
         // The slider keeps its value and reports nothing; text and Timer3 follow it anyway.
@@ -69,10 +67,6 @@ INSTANTIATE_TEST_SUITE_P(
         TypedInterval{"negative_with_the_slider_at_0_stays_as_typed", 0, "-5", "-5", 0, 1},
         TypedInterval{"negative_clamps_to_0", 93, "-5", "0", 0, 2},
         TypedInterval{"exponent_far_beyond_the_timer", 93, "1e9", "5000", 5000, 2},
-        TypedInterval{"exponent_beyond_the_double_range", 93, "9e99", "5000", 5000, 2},
-        TypedInterval{"comma_ends_the_number", 93, "1,5", "1", 1, 2},
-        TypedInterval{"full_width_digits_are_no_number", 250, "\xef\xbc\x91\xef\xbc\x92", "0", 0,
-                      2},
         TypedInterval{"longer_than_the_box_keeps_four_characters", 93, "12345", "1234", 1234, 1},
         TypedInterval{"already_at_0", 0, "0", "0", 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
