@@ -26,7 +26,7 @@ public:
 
     // By default the slider writes into the application's main window, creating it if needed.
     explicit frmDisplay(QWidget* parent = nullptr);
-    frmDisplay(MainIntervalWriter writeMainInterval, QWidget* parent = nullptr);
+    explicit frmDisplay(MainIntervalWriter writeMainInterval, QWidget* parent = nullptr);
     ~frmDisplay() override;
 
     const whirlomat::DisplayEngine& engine() const { return engine_; }
