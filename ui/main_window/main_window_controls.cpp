@@ -9,6 +9,7 @@
 
 #include "main_window/main_window_layout.h"
 #include "toolkit/fonts.h"
+#include "toolkit/tick_slider.h"
 
 namespace whirlomat {
 
@@ -136,7 +137,7 @@ void buildControlsPanel(MainWindowControls& c) {
                                 colour::kWindowBackground, colour::kWindowText);
     c.txtInterval->setAccessibleName(QStringLiteral("Countdown interval"));
 
-    c.sldSpeed = make<QSlider>(panel, QStringLiteral("sldSpeed"), Qt::Horizontal);
+    c.sldSpeed = make<TickSlider>(panel, QStringLiteral("sldSpeed"), Qt::Horizontal);
     c.sldSpeed->setRange(defaults::kSpeedMinimum, defaults::kSpeedMaximum);
     c.sldSpeed->setValue(defaults::kSpeedValue);
     c.sldSpeed->setSingleStep(defaults::kSpeedSmallChange);

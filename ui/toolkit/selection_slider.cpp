@@ -7,7 +7,7 @@
 namespace whirlomat {
 
 SelectionSlider::SelectionSlider(Qt::Orientation orientation, QWidget* parent)
-    : QSlider(orientation, parent) {}
+    : TickSlider(orientation, parent) {}
 
 void SelectionSlider::setSelectionStart(int start) {
     selectionStart_ = start;
@@ -19,15 +19,7 @@ void SelectionSlider::setSelectionLength(int length) {
     update();
 }
 
-void SelectionSlider::paintEvent(QPaintEvent*) {
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    QPainter painter(this);
-
-    // The channel first, then the selection band on it, then tick marks and handle on top.
-    option.subControls = QStyle::SC_SliderGroove;
-    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
-
+void SelectionSlider::paintOnChannel(QPainter& painter, const QStyleOptionSlider& option) {
     const QRect groove =
         style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
     const QRect handle =
@@ -42,9 +34,6 @@ void SelectionSlider::paintEvent(QPaintEvent*) {
     painter.fillRect(
         QRect(QPoint(from, groove.center().y() - 2), QPoint(to, groove.center().y() + 2)),
         palette().color(QPalette::Highlight));
-
-    option.subControls = QStyle::SC_SliderTickmarks | QStyle::SC_SliderHandle;
-    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
 }
 
 }  // namespace whirlomat

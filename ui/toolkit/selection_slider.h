@@ -2,11 +2,11 @@
 // A slider that can show a selection range: a highlighted band along its channel from the
 // selection's start over its length, as classic track bars do.
 
-#include <QSlider>
+#include "tick_slider.h"
 
 namespace whirlomat {
 
-class SelectionSlider : public QSlider {
+class SelectionSlider : public TickSlider {
     Q_OBJECT
     Q_PROPERTY(int selectionStart READ selectionStart WRITE setSelectionStart)
     Q_PROPERTY(int selectionLength READ selectionLength WRITE setSelectionLength)
@@ -19,7 +19,7 @@ public:
     void setSelectionLength(int length);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintOnChannel(QPainter& painter, const QStyleOptionSlider& option) override;
 
 private:
     int selectionStart_ = 0;

@@ -1,0 +1,57 @@
+#include "tick_slider.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+#include "device_pixels.h"
+
+namespace whirlomat {
+
+TickSlider::TickSlider(Qt::Orientation orientation, QWidget* parent)
+    : QSlider(orientation, parent) {}
+
+void TickSlider::paintEvent(QPaintEvent*) {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    QPainter painter(this);
+    const bool ownTicks = orientation() == Qt::Horizontal;
+
+    option.subControls = QStyle::SC_SliderGroove;
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+    paintOnChannel(painter, option);
+    if (ownTicks)
+        paintTickMarks(painter, option);
+    option.subControls = QStyle::SC_SliderHandle;
+    if (!ownTicks)
+        option.subControls |= QStyle::SC_SliderTickmarks;
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+}
+
+void TickSlider::paintOnChannel(QPainter&, const QStyleOptionSlider&) {}
+
+// The marks stand where and as long as the Fusion style puts them: one at the handle's centre for
+// every tick interval, the two end marks a pixel longer, in the style's outline colour.
+void TickSlider::paintTickMarks(QPainter& painter, const QStyleOptionSlider& option) {
+    if (tickPosition() == NoTicks)
+        return;
+    const int interval = tickInterval() > 0 ? tickInterval() : std::max(1, pageStep());
+    const int reach = style()->pixelMetric(QStyle::PM_SliderTickmarkOffset, &option, this);
+    const int handle = style()->pixelMetric(QStyle::PM_SliderLength, &option, this);
+    const QColor colour = palette().color(QPalette::Window).darker(140);
+
+    DevicePixels device(painter);
+    for (qint64 value = minimum(); value <= maximum(); value += interval) {
+        const int v = static_cast<int>(value);
+        const int x = QStyle::sliderPositionFromValue(minimum(), maximum(), v, width() - handle,
+                                                      invertedAppearance()) +
+                      handle / 2;
+        const int gap = v == minimum() || v == maximum() ? 1 : 2;
+        if (tickPosition() & TicksAbove)
+            device.verticalLine(x, gap, reach + 1, colour);
+        if (tickPosition() & TicksBelow)
+            device.verticalLine(x, height() - 1 - reach, height() - gap, colour);
+    }
+}
+
+}  // namespace whirlomat
