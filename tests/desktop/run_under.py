@@ -1,13 +1,15 @@
 """Runs one test command on a private display server and passes on its exit code.
 
-Usage: run_under.py xvfb|weston PLATFORM_PLUGIN_DIR [NAME=VALUE ...] -- COMMAND [ARG ...]
+Usage: run_under.py xvfb|openbox|weston PLATFORM_PLUGIN_DIR [NAME=VALUE ...] -- COMMAND [ARG ...]
 
-xvfb starts a private Xvfb and runs the command on Qt's xcb platform; weston starts a headless
+xvfb starts a private Xvfb and runs the command on Qt's xcb platform; openbox does the same with
+the openbox window manager running on it; weston starts a headless
 Weston and runs it on Qt's wayland platform. NAME=VALUE pairs are added to the command's
 environment (QT_SCALE_FACTOR=2, for example). Exits 77 (skipped) with a message when the server
 or the Qt platform plugin is not installed.
 """
 
+import contextlib
 import os
 import subprocess
 import sys
@@ -16,9 +18,14 @@ import sessions
 
 PLUGINS = {
     "xvfb": ("libqxcb.so", "qt6-qpa-plugins"),
+    "openbox": ("libqxcb.so", "qt6-qpa-plugins"),
     "weston": ("libqwayland-generic.so", "qt6-wayland"),
 }
 COMMAND_TIMEOUT = 120
+
+
+def window_manager(server, display):
+    return sessions.openbox(display) if server == "openbox" else contextlib.nullcontext()
 
 
 def main(argv):
@@ -35,12 +42,13 @@ def main(argv):
         sessions.skip(f"the Qt platform plugin {plugin} is not installed (Debian package {package})")
 
     environment = dict(os.environ)
-    if server == "xvfb":
+    x11 = server in ("xvfb", "openbox")
+    if x11:
         context = sessions.xvfb()
     else:
         context = sessions.weston()
-    with context as display:
-        if server == "xvfb":
+    with context as display, window_manager(server, display):
+        if x11:
             environment.pop("WAYLAND_DISPLAY", None)
             environment.update(DISPLAY=display, QT_QPA_PLATFORM="xcb")
         else:

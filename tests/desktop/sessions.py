@@ -160,3 +160,26 @@ def weston():
     finally:
         stop(compositor)
         shutil.rmtree(runtime, ignore_errors=True)
+
+
+@contextlib.contextmanager
+def openbox(display):
+    """The openbox window manager on an X display, once it has taken charge of the screen."""
+    for tool, package in (("openbox", "openbox"), ("xprop", "x11-utils")):
+        if shutil.which(tool) is None:
+            skip(f"{tool} is not installed (Debian package {package}); the test needs a window manager")
+    environment = dict(os.environ, DISPLAY=display)
+    manager = start(["openbox", "--sm-disable"], env=environment,
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        def ready():
+            if manager.poll() is not None:
+                raise AssertionError("openbox ended at start")
+            check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=environment,
+                                   capture_output=True, text=True)
+            return "window id" in check.stdout
+
+        wait_for(ready, 20, "openbox to manage the screen")
+        yield
+    finally:
+        stop(manager)

@@ -1,15 +1,13 @@
 #include "main_window_controls.h"
 
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QScreen>
-#include <QStyle>
 
 #include "main_window/main_window_layout.h"
 #include "toolkit/fonts.h"
 #include "toolkit/tick_slider.h"
+#include "toolkit/window_placement.h"
 
 namespace whirlomat {
 
@@ -233,10 +231,7 @@ void setWindowFrame(QMainWindow& window, const MainWindowControls& c) {
     window.setWindowIcon(icon);
     const QSize client(twipsToPixels(kMainClientWidthTwips), twipsToPixels(kMainClientHeightTwips));
     window.resize(client.width(), client.height() + window.menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
-                                               screen->availableGeometry()));
-    }
+    centreOnScreen(window);
     c.sldSpeed->setFocus();
 }
 

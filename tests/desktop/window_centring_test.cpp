@@ -1,0 +1,45 @@
+// Under a real window manager (openbox on Xvfb) the main window opens centred as a whole: the
+// frame the manager draws around it, title bar included, has its centre on the screen's.
+
+#include <QMainWindow>
+#include <QScreen>
+#include <QtTest>
+
+#include "main_window/frm_spinner_main.h"
+
+class WindowCentringTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theFrameStandsCentredOnTheScreen();
+};
+
+void WindowCentringTest::theFrameStandsCentredOnTheScreen() {
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    frmSpinnerMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The manager reports its frame only once the window is on screen.
+    QTRY_VERIFY_WITH_TIMEOUT(!window.windowHandle()->frameMargins().isNull(), 10000);
+    const QMargins frame = window.windowHandle()->frameMargins();
+    QVERIFY2(frame.top() > frame.bottom(), "a title bar above the window");
+
+    const QRectF screen = window.screen()->availableGeometry();
+    const auto offCentre = [&] {
+        const QRectF framed = QRectF(window.frameGeometry());
+        return std::max(std::abs(framed.center().x() - screen.center().x()),
+                        std::abs(framed.center().y() - screen.center().y()));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(offCentre() <= 1.0,
+                              qPrintable(QStringLiteral("frame %1,%2 %3x%4 on screen %5x%6")
+                                             .arg(window.frameGeometry().x())
+                                             .arg(window.frameGeometry().y())
+                                             .arg(window.frameGeometry().width())
+                                             .arg(window.frameGeometry().height())
+                                             .arg(screen.width())
+                                             .arg(screen.height())),
+                              10000);
+}
+
+QTEST_MAIN(WindowCentringTest)
+#include "window_centring_test.moc"

@@ -1,0 +1,25 @@
+#pragma once
+// Centred placement of a top-level window, its frame included. The window manager tells the frame
+// only once the window is on screen (on X11 through _NET_FRAME_EXTENTS), so the window is first
+// centred without it and moved once the frame is known.
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace whirlomat {
+
+// Where the client area goes (QWidget::geometry's top left) so that the client area of `size`
+// inside `frame` stands centred in `available`. With no frame known (all margins 0) the client
+// area alone is centred. A frame larger than `available` keeps its top left corner, and with it
+// the title bar, on the screen.
+QPoint centredClientPosition(const QRect& available, const QSize& size, const QMargins& frame);
+
+// Centres the top-level window on its screen now, and again, frame included, when the window
+// manager first reports the frame, unless the window has been moved by then.
+void centreOnScreen(QWidget& window);
+
+}  // namespace whirlomat
