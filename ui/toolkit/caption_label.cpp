@@ -1,5 +1,6 @@
 #include "caption_label.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
 #include <algorithm>
@@ -78,9 +79,29 @@ void CaptionLabel::drawCaption(QPainter& painter) const {
     painter.drawText(textOrigin(), text());
 }
 
+namespace {
+
+// The ink of all ten digits together, for a font: every digit a cell may show stands on one
+// baseline, computed once per face and size.
+QRectF digitInk(const QFont& font) {
+    static QHash<QString, QRectF> known;
+    const QString key = font.key();
+    if (const auto it = known.constFind(key); it != known.cend())
+        return *it;
+    const QFontMetricsF metrics(font);
+    QRectF ink;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+        ink = ink.united(metrics.tightBoundingRect(QString(QChar(digit))));
+    known.insert(key, ink);
+    return ink;
+}
+
+}  // namespace
+
 // A caption is drawn from the top of the label, its baseline one ascent down. Substitute fonts
 // may have a taller ascent than the described ones; rather than cut off the bottom of the glyphs,
 // the text is lifted by the few pixels it would overhang, as long as its ink stays inside the top.
+// The lift allows for every digit, so a cell's baseline stays put while its digit changes.
 QPointF CaptionLabel::textOrigin() const {
     const QFontMetricsF metrics(font());
     qreal x = 0;
@@ -89,7 +110,7 @@ QPointF CaptionLabel::textOrigin() const {
     if (alignment() & Qt::AlignRight)
         x = width() - metrics.horizontalAdvance(text());
 
-    const QRectF ink = metrics.tightBoundingRect(text());
+    const QRectF ink = metrics.tightBoundingRect(text()).united(digitInk(font()));
     const qreal inkBottom = std::ceil(metrics.ascent() + ink.bottom()) + 1;  // +1: antialiased edge
     const qreal lift = std::clamp<qreal>(inkBottom - height(), 0, metrics.ascent() + ink.top());
     return {std::round(x), metrics.ascent() - lift};
