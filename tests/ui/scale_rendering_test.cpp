@@ -1,6 +1,7 @@
 // The main window's picture at scale factors 1 to 2 on the offscreen platform: the grid keeps its
 // spacing and line width in logical pixels, the picture at 2 is the picture at 1 enlarged, and at
-// fractional scales the grid lines and the slider's tick marks are all equally dark.
+// fractional scales the grid lines and the slider's tick marks are all equally dark and the
+// frames' borders alike on every side.
 //
 // A scale factor is fixed for a process's life, so the test runs itself once per factor with
 // "--draw FILE", which saves the client area with the grid shown.
@@ -77,6 +78,8 @@ private slots:
     void twiceTheScaleIsTheSamePictureEnlarged();
     void tickMarksAreEquallyDark_data();
     void tickMarksAreEquallyDark();
+    void bordersAreAlikeOnEverySide_data();
+    void bordersAreAlikeOnEverySide();
 
 private:
     QImage picture(qreal scale) const { return pictures_.value(scale); }
@@ -283,6 +286,73 @@ void ScaleRenderingTest::tickMarksAreEquallyDark() {
     QVERIFY(dark.size() >= 45);
     for (int d : dark)
         QVERIFY2(d == dark.first(), qPrintable(describe(best)));
+}
+
+void ScaleRenderingTest::bordersAreAlikeOnEverySide_data() {
+    QTest::addColumn<qreal>("scale");
+    for (qreal scale : kScales)
+        QTest::addRow("%g", scale) << scale;
+}
+
+// Across each edge of the controls panel's etched frame, and across the left and right edges of
+// every text box, the border's pixels (neither the ground inside nor the one outside) are the same
+// colours in the same order, read left to right or top to bottom: no side thicker or fainter. The
+// text boxes' top and bottom differ by design (a shadow inside the top edge).
+void ScaleRenderingTest::bordersAreAlikeOnEverySide() {
+    QFETCH(qreal, scale);
+    const QImage image = picture(scale);
+    const QWidget* client = window_->centralWidget();
+    const int reach = static_cast<int>(std::ceil(3 * scale));
+    // The border pixels on the line from `from` in steps of `step` across one edge.
+    const auto across = [&](QPoint from, QPoint step, QRgb outside, QRgb inside) {
+        QList<QRgb> border;
+        for (int i = 0; i < 2 * reach; ++i) {
+            const QRgb p = image.pixel(from + i * step);
+            if (p != outside && p != inside)
+                border << p;
+        }
+        return border;
+    };
+    const auto describeColours = [](const QList<QRgb>& colours) {
+        QStringList names;
+        for (QRgb c : colours)
+            names << QString::number(c & 0xFFFFFFU, 16);
+        return names.join(QLatin1Char(' '));
+    };
+    // txtStart stands on the hatched band, which leaves it no plain ground outside.
+    const QStringList boxes = {QStringLiteral("frmControl"), QStringLiteral("txtInterval"),
+                               QStringLiteral("txtloop"), QStringLiteral("txtMulti"),
+                               QStringLiteral("txtCopy")};
+    for (const QString& name : boxes) {
+        const QWidget* widget = child(*window_, qPrintable(name));
+        const QRect r = toDevice(QRect(widget->mapTo(client, QPoint()), widget->size()), scale);
+        const QPoint middle = r.center();
+        // The texts stand at the left: the ground inside is sampled at the right.
+        const QRgb inside = image.pixel(r.right() - 2 * reach, middle.y());
+        const QRgb outside = image.pixel(r.left() - reach, middle.y() + reach);
+        const QList<QRgb> left = across({r.left() - reach, middle.y()}, {1, 0}, outside, inside);
+        const QList<QRgb> right =
+            across({r.right() + 1 - reach, middle.y()}, {1, 0}, outside, inside);
+        QVERIFY(!left.isEmpty());
+        if (scale == 1.25 && name != QStringLiteral("frmControl")) {
+            // The style draws a text box's frame antialiased, half a logical pixel in from its
+            // edges. At 1.25 every box's right edge falls a quarter into a device pixel, and the
+            // box's own clip cuts off the faint inner fringe there that the left side keeps.
+            QEXPECT_FAIL("1.25", "the right side of a text box's frame loses its fringe", Continue);
+        }
+        QVERIFY2(left == right,
+                 qPrintable(name + QStringLiteral(": left ") + describeColours(left) +
+                            QStringLiteral(", right ") + describeColours(right)));
+        if (name == QStringLiteral("frmControl")) {
+            const QList<QRgb> top = across({middle.x(), r.top() - reach}, {0, 1}, outside, inside);
+            const QList<QRgb> bottom =
+                across({middle.x(), r.bottom() + 1 - reach}, {0, 1}, outside, inside);
+            QVERIFY2(top == left && bottom == left,
+                     qPrintable(QStringLiteral("top ") + describeColours(top) +
+                                QStringLiteral(", bottom ") + describeColours(bottom) +
+                                QStringLiteral(", left ") + describeColours(left)));
+        }
+    }
 }
 
 int main(int argc, char* argv[]) {
