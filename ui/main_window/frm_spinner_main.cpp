@@ -1,6 +1,7 @@
 #include "frm_spinner_main.h"
 
 #include "main_window/colour_schemes.h"
+#include "main_window/main_window_keyboard.h"
 #include "toolkit/frame_pacer.h"
 #include "toolkit/program_end.h"
 
@@ -18,6 +19,7 @@ frmSpinnerMain::frmSpinnerMain(QWidget* parent)
     connectMenus();
     connect(c_.cmdExit, &QPushButton::clicked, this, &frmSpinnerMain::cmdExit_Click);
     new FramePacer(*this);
+    setUpKeyboard(*this, c_);
     Form_Load();
 }
 

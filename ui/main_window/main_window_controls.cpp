@@ -214,9 +214,7 @@ void setStackingOrder(MainWindowControls& c) {
 }
 
 void setTabOrder(const MainWindowControls& c) {
-    const std::array<QWidget*, 13> order = {
-        c.sldSpeed, c.txtInterval, c.cmdSpin,      c.cmdExit,  c.txtloop, c.cmdAuto, c.cmdClear,
-        c.cmdstart, c.cmdPause,    c.CmdPauseAuto, c.txtStart, c.txtCopy, c.txtMulti};
+    const std::vector<QWidget*> order = mainWindowTabOrder(c);
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -236,6 +234,11 @@ void setWindowFrame(QMainWindow& window, const MainWindowControls& c) {
 }
 
 }  // namespace
+
+std::vector<QWidget*> mainWindowTabOrder(const MainWindowControls& c) {
+    return {c.sldSpeed, c.txtInterval, c.cmdSpin,      c.cmdExit,  c.txtloop, c.cmdAuto, c.cmdClear,
+            c.cmdstart, c.cmdPause,    c.CmdPauseAuto, c.txtStart, c.txtCopy, c.txtMulti};
+}
 
 QString mainWindowTitle() {
     return QStringLiteral("Whirlomat: Tallowmere") + QString(92, QLatin1Char(' ')) +

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <array>
+#include <vector>
 
 #include "toolkit/caption_label.h"
 #include "toolkit/colour_frame.h"
@@ -74,6 +75,9 @@ struct MainWindowControls {
 // Builds the window's content, places it from the layout table and sets the stacking and tab
 // order. The window's title, icon, size and place are set here too.
 MainWindowControls buildMainWindowControls(QMainWindow& window);
+
+// The controls that take the keyboard focus, in the order Tab visits them.
+std::vector<QWidget*> mainWindowTabOrder(const MainWindowControls& c);
 
 // The title: the program's name, 92 blanks, then the maker's web address.
 QString mainWindowTitle();

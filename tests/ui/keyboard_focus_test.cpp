@@ -1,0 +1,293 @@
+// The main window from the keyboard: where the focus goes after each key and each change of
+// what is shown, what Enter and Space press, and how the menus open without access keys.
+
+#include <QMenuBar>
+#include <QSignalSpy>
+
+#include "window_fixture.h"
+
+namespace {
+
+// Focus "" is no control at all: keys then reach only the window.
+const QString kNoFocus;
+
+QStringList strings(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromLatin1(text);
+    return list;
+}
+
+const char* const kButtons[] = {"cmdstart",     "cmdPause", "cmdSpin", "cmdAuto",
+                                "CmdPauseAuto", "cmdClear", "cmdExit"};
+
+}  // namespace
+
+class KeyboardFocusTest : public QObject, public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { window.reset(); }
+
+    void focusRules_data();
+    void focusRules();
+    void hiddenPanelTakesNoKeys();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void menusFromTheKeyboard_data();
+    void menusFromTheKeyboard();
+    void panelHiddenAndShownFromTheKeyboard();
+
+private:
+    QWidget* keyTarget() {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup;
+        QWidget* focused = QApplication::focusWidget();
+        return focused ? focused : window.get();
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(keyTarget(), key, modifiers);
+    }
+    // A lone Alt as the X server reports it: the press carries the Alt modifier, the release not.
+    void lonelyAlt() {
+        QTest::sendKeyEvent(QTest::Press, keyTarget(), Qt::Key_Alt, QString(), Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Release, keyTarget(), Qt::Key_Alt, QString(), Qt::NoModifier);
+    }
+    void endCountdown() {
+        for (int tick = 0; tick < 10 && timer("Timer3")->enabled(); ++tick)
+            timer("Timer3")->tickNow();
+        QVERIFY(!timer("Timer3")->enabled());
+    }
+    void step(const QString& what);
+    QString focusName() {
+        QWidget* focused = QApplication::focusWidget();
+        return focused ? focused->objectName() : kNoFocus;
+    }
+    QMenuBar* menuBar() { return window->menuBar(); }
+    QString activeMenu() {
+        QAction* active = menuBar()->activeAction();
+        return active ? active->text() : QString();
+    }
+    QString openMenu() {
+        QWidget* popup = QApplication::activePopupWidget();
+        return popup ? popup->objectName() : QString();
+    }
+};
+
+void KeyboardFocusTest::init() {
+    openWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void KeyboardFocusTest::step(const QString& what) {
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"Space", [this] { press(Qt::Key_Space); }},
+        {"Enter", [this] { press(Qt::Key_Return); }},
+        {"KeypadEnter", [this] { press(Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"Tab", [this] { press(Qt::Key_Tab); }},
+        {"ShiftTab", [this] { press(Qt::Key_Tab, Qt::ShiftModifier); }},
+        {"Escape", [this] { press(Qt::Key_Escape); }},
+        {"Right", [this] { press(Qt::Key_Right); }},
+        {"Down", [this] { press(Qt::Key_Down); }},
+        {"F10", [this] { press(Qt::Key_F10); }},
+        {"Alt", [this] { lonelyAlt(); }},
+        {"Type5", [this] { QTest::keyClicks(keyTarget(), QStringLiteral("5")); }},
+        {"HidePanel", [this] { choose("mnuControlHide"); }},
+        {"ShowPanel", [this] { choose("mnuControlShow"); }},
+        {"CountdownEnds", [this] { endCountdown(); }},
+    };
+    for (const auto& [name, action] : steps)
+        if (what == QLatin1String(name)) {
+            action();
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("no step named ") + what));
+}
+
+// --- Where the focus goes ------------------------------------------------------------------------
+
+void KeyboardFocusTest::focusRules_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("then");
+    const auto row = [](const char* name, const char* focused,
+                        std::initializer_list<const char*> steps, const char* then) {
+        QTest::newRow(name) << QString::fromLatin1(focused) << strings(steps)
+                            << QString::fromLatin1(then);
+    };
+    const char* const none = "";
+    // The partner that takes a button's place takes its focus too.
+    row("Auto- Spinner, Space", "cmdAuto", {"Space"}, "CmdPauseAuto");
+    row("Auto- Spinner, Space, Space", "cmdAuto", {"Space", "Space"}, "cmdAuto");
+    row("Auto- Spinner, Enter, keypad Enter", "cmdAuto", {"Enter", "KeypadEnter"}, "cmdAuto");
+    row("Countdown, Space", "cmdstart", {"Space"}, "cmdPause");
+    row("Countdown, Space, Space", "cmdstart", {"Space", "Space"}, "cmdstart");
+    row("Countdown, Space x3", "cmdstart", {"Space", "Space", "Space"}, "cmdPause");
+    row("Pause when the countdown ends", "cmdstart", {"Space", "CountdownEnds"}, "cmdstart");
+    row("Zero keeps it", "cmdClear", {"Space"}, "cmdClear");
+    row("Spin keeps it", "cmdSpin", {"Enter"}, "cmdSpin");
+    // Tab visits only what is shown.
+    row("Tab past the hidden Pause", "cmdstart", {"Tab"}, "txtStart");
+    row("Shift+Tab past the hidden Pause", "txtStart", {"ShiftTab"}, "cmdstart");
+    row("Tab past the hidden Pause Spin", "cmdPause", {"Tab"}, "txtStart");
+    // A hidden panel keeps no focus, and gets it back when shown.
+    row("Exit, panel hidden", "cmdExit", {"HidePanel"}, none);
+    row("Exit, panel hidden, Tab", "cmdExit", {"HidePanel", "Tab"}, none);
+    row("Exit, panel hidden, Shift+Tab", "cmdExit", {"HidePanel", "ShiftTab"}, none);
+    row("Exit, panel hidden, Space", "cmdExit", {"HidePanel", "Space", "Enter"}, none);
+    row("Exit, panel hidden and shown", "cmdExit", {"HidePanel", "ShowPanel"}, "cmdExit");
+    row("Number, panel hidden and shown", "txtStart", {"HidePanel", "Type5", "ShowPanel"},
+        "txtStart");
+    row("Pause, panel hidden, countdown ends, shown", "cmdstart",
+        {"Space", "HidePanel", "CountdownEnds", "ShowPanel"}, "sldSpeed");
+    row("Exit, panel hidden, menus, shown", "cmdExit", {"HidePanel", "F10", "Escape", "ShowPanel"},
+        "cmdExit");
+    // The menu bar borrows the focus and gives it back.
+    row("F10", "cmdExit", {"F10"}, "menuBar");
+    row("F10, Escape", "cmdExit", {"F10", "Escape"}, "cmdExit");
+    row("F10, F10", "txtloop", {"F10", "F10"}, "txtloop");
+    row("Alt, Alt", "sldSpeed", {"Alt", "Alt"}, "sldSpeed");
+}
+
+void KeyboardFocusTest::focusRules() {
+    QFETCH(QString, focused);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, then);
+    if (focused == QLatin1String("cmdPause")) {
+        child(*window, "cmdstart")->setFocus();
+        step(QStringLiteral("Space"));
+    }
+    child(*window, qPrintable(focused))->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focusName(), focused);
+    for (const QString& s : steps)
+        step(s);
+    QCOMPARE(focusName(), then);
+    QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget()->isVisible());
+}
+
+void KeyboardFocusTest::hiddenPanelTakesNoKeys() {
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
+    for (const char* name : kButtons)
+        clicks.push_back(
+            std::make_unique<QSignalSpy>(child<QPushButton>(*window, name), &QPushButton::clicked));
+    const QStringList texts{text("txtStart"), text("txtCopy"), text("txtMulti"),
+                            text("txtInterval"), text("txtloop")};
+    const int speed = child<QSlider>(*window, "sldSpeed")->value();
+
+    for (const char* focused : {"cmdExit", "txtStart", "sldSpeed", "cmdstart"}) {
+        child(*window, focused)->setFocus(Qt::TabFocusReason);
+        choose("mnuControlHide");
+        for (const char* s : {"Tab", "Space", "Enter", "Type5", "ShiftTab", "Space", "Right",
+                              "KeypadEnter", "Type5"})
+            step(QString::fromLatin1(s));
+        QCOMPARE(focusName(), kNoFocus);
+        choose("mnuControlShow");
+        QCOMPARE(focusName(), QString::fromLatin1(focused));
+    }
+    for (const auto& spy : clicks)
+        QCOMPARE(spy->count(), 0);
+    QCOMPARE((QStringList{text("txtStart"), text("txtCopy"), text("txtMulti"), text("txtInterval"),
+                          text("txtloop")}),
+             texts);
+    QCOMPARE(child<QSlider>(*window, "sldSpeed")->value(), speed);
+}
+
+// --- Enter and Space -----------------------------------------------------------------------------
+
+void KeyboardFocusTest::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("pressed");
+    // "Exit" ends the test's process; the desktop test presses it with Enter.
+    for (const char* button : {"cmdSpin", "cmdAuto", "cmdClear", "cmdstart"}) {
+        const QString name = QString::fromLatin1(button);
+        QTest::addRow("%s Space", button) << name << int(Qt::Key_Space) << 0 << name;
+        QTest::addRow("%s Return", button) << name << int(Qt::Key_Return) << 0 << name;
+        QTest::addRow("%s keypad Enter", button)
+            << name << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << name;
+    }
+    // With no default button, Enter anywhere else presses nothing.
+    for (const char* other : {"txtStart", "txtInterval", "sldSpeed"})
+        QTest::addRow("%s Return", other)
+            << QString::fromLatin1(other) << int(Qt::Key_Return) << 0 << QString();
+    QTest::newRow("Shift+Return on a button")
+        << QStringLiteral("cmdSpin") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << QString();
+}
+
+void KeyboardFocusTest::enterPressesTheFocusedButton() {
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, pressed);
+    QStringList heard;
+    for (const char* name : kButtons) {
+        auto* button = child<QPushButton>(*window, name);
+        connect(button, &QPushButton::clicked, this,
+                [&heard, button] { heard << button->objectName(); });
+    }
+    child(*window, qPrintable(focused))->setFocus(Qt::TabFocusReason);
+    press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(heard, pressed.isEmpty() ? QStringList() : QStringList{pressed});
+}
+
+// --- Menus ---------------------------------------------------------------------------------------
+
+void KeyboardFocusTest::menusFromTheKeyboard_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("highlighted");
+    QTest::addColumn<QString>("open");
+    const auto row = [](const char* name, std::initializer_list<const char*> steps,
+                        const char* highlighted, const char* open) {
+        QTest::newRow(name) << strings(steps) << QString::fromLatin1(highlighted)
+                            << QString::fromLatin1(open);
+    };
+    row("F10", {"F10"}, "Output", "");
+    row("Alt", {"Alt"}, "Output", "");
+    row("F10, Right", {"F10", "Right"}, "Visual", "");
+    row("F10, Right, Down", {"F10", "Right", "Down"}, "Visual", "mnuvisual");
+    row("Alt, Down", {"Alt", "Down"}, "Output", "mnuOut");
+    row("F10, Escape", {"F10", "Escape"}, "", "");
+    row("F10, F10", {"F10", "F10"}, "", "");
+    row("Alt, Alt", {"Alt", "Alt"}, "", "");
+    row("panel hidden, F10", {"HidePanel", "F10"}, "Output", "");
+    row("panel hidden, Alt, Down", {"HidePanel", "Alt", "Down"}, "Output", "mnuOut");
+}
+
+void KeyboardFocusTest::menusFromTheKeyboard() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, highlighted);
+    QFETCH(QString, open);
+    for (const QString& s : steps)
+        step(s);
+    QCOMPARE(activeMenu(), highlighted);
+    QCOMPARE(openMenu(), open);
+    // Without access keys there is no letter to underline.
+    for (QAction* menu : menuBar()->actions())
+        QVERIFY(!menu->text().contains(QLatin1Char('&')));
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+void KeyboardFocusTest::panelHiddenAndShownFromTheKeyboard() {
+    child(*window, "cmdExit")->setFocus(Qt::TabFocusReason);
+    // Visual: Normal, Negative, Fluro, Grey, Grid -Show, Grid  -Hide, Controls - Hide.
+    for (const char* s :
+         {"F10", "Right", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Enter"})
+        step(QString::fromLatin1(s));
+    QVERIFY(child(*window, "frmControl")->isHidden());
+    QVERIFY(checked("mnuControlHide"));
+    QCOMPARE(focusName(), kNoFocus);
+
+    for (const char* s :
+         {"Alt", "Right", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Enter"})
+        step(QString::fromLatin1(s));
+    QVERIFY(!child(*window, "frmControl")->isHidden());
+    QVERIFY(checked("mnuControlShow"));
+    QCOMPARE(focusName(), QStringLiteral("cmdExit"));
+}
+
+QTEST_MAIN(KeyboardFocusTest)
+#include "keyboard_focus_test.moc"

@@ -1,0 +1,11 @@
+#pragma once
+// The main window's keyboard behaviour: focus kept off hidden controls, focus handed between the
+// buttons that swap places, Enter on buttons, menus from F10 and Alt.
+
+#include "main_window_controls.h"
+
+namespace whirlomat {
+
+void setUpKeyboard(QMainWindow& window, const MainWindowControls& c);
+
+}  // namespace whirlomat
