@@ -1,9 +1,11 @@
 // The main window from the keyboard: where the focus goes after each key and each change of
-// what is shown, what Enter and Space press, and how the menus open without access keys.
+// what is shown, what Enter and Space press, how the menus open without access keys, and that
+// the focus ring stands out in every colour scheme.
 
 #include <QMenuBar>
 #include <QSignalSpy>
 
+#include "toolkit/focus_ring.h"
 #include "window_fixture.h"
 
 namespace {
@@ -38,6 +40,9 @@ private slots:
     void menusFromTheKeyboard_data();
     void menusFromTheKeyboard();
     void panelHiddenAndShownFromTheKeyboard();
+    void focusRingStandsOut_data();
+    void focusRingStandsOut();
+    void textBoxCaretClearOfTheRing();
 
 private:
     QWidget* keyTarget() {
@@ -287,6 +292,83 @@ void KeyboardFocusTest::panelHiddenAndShownFromTheKeyboard() {
     QVERIFY(!child(*window, "frmControl")->isHidden());
     QVERIFY(checked("mnuControlShow"));
     QCOMPARE(focusName(), QStringLiteral("cmdExit"));
+}
+
+// --- The focus ring ------------------------------------------------------------------------------
+
+void KeyboardFocusTest::focusRingStandsOut_data() {
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<QString>("control");
+    for (const char* scheme : {"mnuNormal", "mnuNeg", "MnuFluro", "mnuGrey"})
+        for (const char* control :
+             {"sldSpeed", "txtInterval", "cmdSpin", "cmdExit", "txtloop", "cmdAuto", "cmdClear",
+              "cmdstart", "cmdPause", "CmdPauseAuto", "txtStart", "txtCopy", "txtMulti"})
+            QTest::addRow("%s %s", scheme, control)
+                << QString::fromLatin1(scheme) << QString::fromLatin1(control);
+}
+
+// WCAG 2.2, 2.4.13 Focus Appearance: the pixels that change between the unfocused and the
+// focused control by a contrast ratio of at least 3:1 cover at least the area of a 2 px thick
+// perimeter of the control.
+void KeyboardFocusTest::focusRingStandsOut() {
+    QFETCH(QString, scheme);
+    QFETCH(QString, control);
+    choose(qPrintable(scheme));
+    QWidget* widget = child(*window, qPrintable(control));
+    // The two pause buttons are shown in their partners' place, as the engine shows them.
+    for (const auto& [hidden, shown] :
+         {std::pair{"cmdstart", "cmdPause"}, std::pair{"cmdAuto", "CmdPauseAuto"}})
+        if (control == QLatin1String(shown)) {
+            child(*window, hidden)->hide();
+            widget->show();
+        }
+    // What is on screen there: the control over whatever lies behind it.
+    const QRect place(widget->mapTo(window.get(), QPoint()), widget->size());
+    // Not by Tab, which selects a text box's text: the ring alone must stand out.
+    widget->setFocus(Qt::OtherFocusReason);
+    QVERIFY(widget->hasFocus());
+    const QImage focused = window->grab(place).toImage();
+    widget->clearFocus();
+    QVERIFY(!widget->hasFocus());
+    const QImage unfocused = window->grab(place).toImage();
+    QCOMPARE(focused.size(), unfocused.size());
+
+    qint64 changed = 0;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (whirlomat::contrastRatio(QColor(focused.pixel(x, y)),
+                                         QColor(unfocused.pixel(x, y))) >= 3.0)
+                ++changed;
+    const qint64 w = focused.width();
+    const qint64 h = focused.height();
+    const qint64 t = qRound(2 * focused.devicePixelRatio());
+    const qint64 perimeter = w * h - (w - 2 * t) * (h - 2 * t);
+    QVERIFY2(
+        changed >= perimeter,
+        qPrintable(
+            QStringLiteral("%1 pixels changed by 3:1, %2 needed").arg(changed).arg(perimeter)));
+}
+
+// The caret, at the start and at the end of the text, is drawn inside the ring: what differs
+// between the two places, within the ring, lies both at the start and further on.
+void KeyboardFocusTest::textBoxCaretClearOfTheRing() {
+    for (const char* name : {"txtStart", "txtCopy", "txtMulti", "txtInterval", "txtloop"}) {
+        auto* box = child<QLineEdit>(*window, name);
+        box->setFocus(Qt::TabFocusReason);
+        box->setCursorPosition(0);
+        const QImage atStart = box->grab().toImage();
+        box->setCursorPosition(int(box->text().size()));
+        const QImage atEnd = box->grab().toImage();
+        const int ring = qCeil(whirlomat::kFocusRingWidth * atStart.devicePixelRatio());
+        const int nearStart = ring + qCeil(4 * atStart.devicePixelRatio());
+        bool startShown = false;
+        bool endShown = false;
+        for (int y = ring; y < atStart.height() - ring; ++y)
+            for (int x = ring; x < atStart.width() - ring; ++x)
+                if (atStart.pixel(x, y) != atEnd.pixel(x, y))
+                    (x < nearStart ? startShown : endShown) = true;
+        QVERIFY2(startShown && endShown, name);
+    }
 }
 
 QTEST_MAIN(KeyboardFocusTest)

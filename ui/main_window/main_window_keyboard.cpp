@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
+#include "../toolkit/focus_ring.h"
 #include "../toolkit/keyboard_focus.h"
 
 namespace whirlomat {
@@ -15,9 +16,20 @@ void setUpKeyboard(QMainWindow& window, const MainWindowControls& c) {
     new MenuBarKeys(*window.menuBar());
 
     auto* enter = new EnterClicks(&window);
-    for (QWidget* control : tabOrder)
+    auto* ring = new FocusRing(&window);
+    ColourFrame* panel = c.frmControl;
+    for (QWidget* control : tabOrder) {
         if (auto* button = qobject_cast<QAbstractButton*>(control))
             enter->watch(*button);
+        if (control == c.sldSpeed) {
+            // The slider draws no ground of its own: its edge shows the panel behind it.
+            ring->watch(*control, [panel] {
+                return resolveColour(panel->backgroundColour(), panel->palette());
+            });
+        } else {
+            ring->watch(*control);
+        }
+    }
 }
 
 }  // namespace whirlomat

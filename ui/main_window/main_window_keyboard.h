@@ -1,6 +1,6 @@
 #pragma once
 // The main window's keyboard behaviour: focus kept off hidden controls, focus handed between the
-// buttons that swap places, Enter on buttons, menus from F10 and Alt.
+// buttons that swap places, Enter on buttons, menus from F10 and Alt, the focus ring.
 
 #include "main_window_controls.h"
 

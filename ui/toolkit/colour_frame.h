@@ -13,6 +13,7 @@ public:
     explicit ColourFrame(QWidget* parent = nullptr);
 
     void setBackgroundColour(ColourValue background);
+    ColourValue backgroundColour() const { return background_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
