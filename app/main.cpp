@@ -5,6 +5,7 @@
 
 #include "main_window/frm_spinner_main.h"
 #include "toolkit/program_end.h"
+#include "toolkit/window_destroyed.h"
 #include "version.h"
 
 int main(int argc, char* argv[]) {
@@ -16,5 +17,6 @@ int main(int argc, char* argv[]) {
 
     frmSpinnerMain window;
     window.show();
+    whirlomat::endProgramWhenDestroyedFromOutside(window);
     return QApplication::exec();
 }

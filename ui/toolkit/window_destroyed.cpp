@@ -1,0 +1,54 @@
+#include "window_destroyed.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <cstring>
+
+#include "program_end.h"
+
+namespace whirlomat {
+
+namespace {
+
+// The X11 DestroyNotify event read by its wire layout (a 32-byte event: type in byte 0, the
+// window in bytes 8 to 11), so the program needs no XCB headers for one event.
+constexpr std::uint8_t kDestroyNotify = 17;
+constexpr std::uint8_t kSentEventBit = 0x80;
+constexpr std::size_t kDestroyedWindowOffset = 8;
+
+class DestroyWatch : public QAbstractNativeEventFilter {
+public:
+    explicit DestroyWatch(QWidget& window) : window_(&window) {}
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t" || !window_ || !window_->internalWinId())
+            return false;
+        const auto* bytes = static_cast<const std::uint8_t*>(message);
+        if ((bytes[0] & ~kSentEventBit) != kDestroyNotify)
+            return false;
+        std::uint32_t destroyed = 0;
+        std::memcpy(&destroyed, bytes + kDestroyedWindowOffset, sizeof destroyed);
+        if (destroyed == window_->internalWinId())
+            endProgramNow();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
+
+}  // namespace
+
+void endProgramWhenDestroyedFromOutside(QWidget& window) {
+    auto* watch = new DestroyWatch(window);
+    QCoreApplication::instance()->installNativeEventFilter(watch);
+    QObject::connect(&window, &QObject::destroyed, QCoreApplication::instance(), [watch] {
+        QCoreApplication::instance()->removeNativeEventFilter(watch);
+        delete watch;
+    });
+}
+
+}  // namespace whirlomat
