@@ -265,10 +265,21 @@ void KeyboardFocusTest::menusFromTheKeyboard() {
     QFETCH(QStringList, steps);
     QFETCH(QString, highlighted);
     QFETCH(QString, open);
+    const QImage before = menuBar()->grab().toImage();
     for (const QString& s : steps)
         step(s);
     QCOMPARE(activeMenu(), highlighted);
     QCOMPARE(openMenu(), open);
+    if (QAction* active = menuBar()->activeAction()) {
+        // The highlight is seen: most of the menu's caption area is drawn anew.
+        const QImage after = menuBar()->grab().toImage();
+        const QRect place = menuBar()->actionGeometry(active);
+        int changed = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                changed += before.pixel(x, y) != after.pixel(x, y);
+        QVERIFY2(changed * 2 > place.width() * place.height(), qPrintable(highlighted));
+    }
     // Without access keys there is no letter to underline.
     for (QAction* menu : menuBar()->actions())
         QVERIFY(!menu->text().contains(QLatin1Char('&')));
