@@ -1,0 +1,280 @@
+"""Whirlomat with the keyboard only: the real program on a private Xvfb with openbox, driven by
+real key events (xdotool, through the X server) and read through AT-SPI.
+
+Usage (on a session bus of its own, with Debian's /usr/bin/python3):
+    dbus-run-session -- /usr/bin/python3 keyboard_test.py WHIRLOMAT
+
+Tab visits the controls in their order and Space and Enter press the focused button; the
+focus follows the buttons that swap places, so Space, Space keeps a number; F10 and Alt open the
+menus; a hidden controls panel takes no key; Tab and Enter on "Exit" end the program; and a window
+destroyed by another client ends it too.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+import traceback
+
+import pyatspi
+
+import sessions
+from accessibility_test import TIMEOUT, Program, checked, showing
+
+# The names the controls have for a screen reader, in the order Tab visits the shown ones.
+TAB_ORDER = ["Countdown Speed", "Countdown interval", "Spin", "Exit", "Spin interval",
+             "Auto- Spinner", "Zero", "Countdown", "Number", "Product", "Multiplier"]
+# Down presses from the first item of "Visual" to each panel item (separators are skipped).
+DOWN_TO = {"Controls - Hide": 6, "Controls - Show": 7}
+QUIET = 0.5  # seconds in which a stopped number must not change
+
+
+class Keyboard:
+    """Real key events through the X server, to whichever window has the input focus."""
+
+    def __init__(self, display):
+        self.environment = dict(os.environ, DISPLAY=display)
+
+    def key(self, *names):
+        subprocess.run(["xdotool", "key", "--delay", "60", *names], env=self.environment,
+                       check=True)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "60", text], env=self.environment,
+                       check=True)
+
+    def windows(self, title_pattern):
+        """The ids of the shown windows whose title matches; none yet is no error."""
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title_pattern],
+                              env=self.environment, capture_output=True, text=True).stdout.split()
+
+    def close_window(self, window):
+        """Destroys the window as another client would (XDestroyWindow)."""
+        subprocess.run(["xdotool", "windowclose", window], env=self.environment, check=True)
+
+
+class KeyboardProgram(Program):
+    def __init__(self, process, keyboard):
+        super().__init__(process, [])
+        self.keyboard = keyboard
+
+    def focused(self):
+        """The name of the control with the key focus, or None."""
+        for node in self.all():
+            state = node.getState()
+            if state.contains(pyatspi.STATE_FOCUSED) and node.getRole() in (
+                    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_SLIDER):
+                return node.name
+        return None
+
+    def wait_focus(self, name):
+        sessions.wait_for(lambda: self.focused() == name, TIMEOUT, f"the focus on {name!r}")
+
+    def key_then_focus(self, key, name):
+        self.keyboard.key(key)
+        self.wait_focus(name)
+
+    def tab_to(self, name):
+        for _ in range(len(TAB_ORDER) + 2):
+            if self.focused() == name:
+                return
+            before = self.focused()
+            self.keyboard.key("Tab")
+            sessions.wait_for(lambda: self.focused() != before, TIMEOUT, "Tab to move the focus")
+        raise AssertionError(f"Tab never reached {name!r}")
+
+    def quiet_number(self):
+        """The number once it has stopped changing."""
+        def settled():
+            first = self.number()
+            time.sleep(QUIET)
+            return first == self.number() and first
+        return sessions.wait_for(settled, TIMEOUT, "the number to stop changing")
+
+    def menu_item_showing(self, caption):
+        return sessions.wait_for(lambda: showing(self.one(caption)), TIMEOUT,
+                                 f"the menu item {caption!r} on screen")
+
+    def choose_visual(self, caption, opener):
+        self.keyboard.key(opener, "Right", "Down")
+        self.menu_item_showing(caption)
+        self.keyboard.key(*["Down"] * DOWN_TO[caption], "Return")
+        sessions.wait_for(lambda: checked(self.one(caption)), TIMEOUT, f"{caption!r} checked")
+
+
+def alive(program):
+    assert program.process.poll() is None, f"the program ended with {program.process.returncode}"
+
+
+# Each check starts where the one before left the focus.
+
+def starts_on_the_slider(program):
+    program.wait_focus("Countdown Speed")
+
+
+def tab_visits_the_shown_controls_in_order(program):
+    visited = [program.focused()]
+    for _ in TAB_ORDER:
+        before = visited[-1]
+        program.keyboard.key("Tab")
+        visited.append(sessions.wait_for(
+            lambda: program.focused() not in (None, before) and program.focused(), TIMEOUT,
+            "Tab to move the focus"))
+    assert visited == TAB_ORDER + [TAB_ORDER[0]], visited
+    program.keyboard.key("shift+Tab")
+    program.wait_focus(TAB_ORDER[-1])
+
+
+def space_and_enter_press_spin_and_zero(program):
+    for key in ("space", "Return", "KP_Enter"):
+        program.tab_to("Spin")
+        program.keyboard.key(key)
+        sessions.wait_for(lambda: re.fullmatch(r"[1-9]{5}", program.cells()), TIMEOUT,
+                          f"{key} on Spin to spin five digits")
+        program.tab_to("Zero")
+        program.keyboard.key(key)
+        sessions.wait_for(lambda: program.cells() == "00000", TIMEOUT, f"{key} on Zero to zero")
+        assert program.focused() == "Zero", program.focused()
+
+
+def auto_spinner_twice_keeps_the_number(program):
+    for key in ("space", "Return"):
+        program.tab_to("Auto- Spinner")
+        before = program.number()
+        program.key_then_focus(key, "Pause Spin")
+        sessions.wait_for(lambda: program.number() != before, TIMEOUT, "the auto-spinner to spin")
+        program.key_then_focus(key, "Auto- Spinner")
+        number = program.quiet_number()
+        assert number != "00000" and program.number() == number, number
+        assert program.cells() == number, (program.cells(), number)
+
+
+def countdown_three_times_resumes(program):
+    program.tab_to("Spin")
+    program.keyboard.key("space")
+    sessions.wait_for(lambda: re.fullmatch(r"[1-9]{5}", program.number()), TIMEOUT,
+                      "a number to count down from")
+    program.tab_to("Countdown")
+    program.key_then_focus("space", "Pause")
+    program.key_then_focus("space", "Countdown")
+    paused = program.quiet_number()
+    program.key_then_focus("space", "Pause")
+    sessions.wait_for(lambda: program.number() < paused, TIMEOUT, "the countdown to go on")
+    program.key_then_focus("Return", "Countdown")
+    program.quiet_number()
+
+
+def f10_and_alt_open_the_menus(program):
+    program.tab_to("Exit")
+    for opener in ("F10", "Alt_L"):
+        program.keyboard.key(opener, "Down")
+        program.menu_item_showing("5 Numbers")
+        program.keyboard.key("Escape", "Escape")
+        program.wait_focus("Exit")
+        assert not showing(program.one("5 Numbers"))
+    program.keyboard.key("F10", "Right", "Down")
+    program.menu_item_showing("Normal")
+    program.keyboard.key("Escape", "Escape")
+    program.wait_focus("Exit")
+
+
+def hidden_panel_takes_no_key(program):
+    program.tab_to("Exit")
+    number = program.number()
+    program.choose_visual("Controls - Hide", "F10")
+    sessions.wait_for(lambda: program.focused() is None, TIMEOUT, "no control with the focus")
+    program.keyboard.key("Tab", "space", "Return", "Tab", "space", "shift+Tab", "KP_Enter")
+    program.keyboard.type("5")
+    time.sleep(QUIET)
+    alive(program)
+    assert program.focused() is None, program.focused()
+    assert program.number() == number, (program.number(), number)
+    program.choose_visual("Controls - Show", "Alt_L")
+    program.wait_focus("Exit")
+
+
+def exit_by_tab_and_enter(program):
+    program.tab_to("Exit")
+    program.keyboard.key("Return")
+    sessions.wait_for(lambda: program.process.poll() is not None, TIMEOUT, "the program to end")
+    assert program.process.returncode == 0, program.process.returncode
+
+
+CHECKS = [
+    starts_on_the_slider,
+    tab_visits_the_shown_controls_in_order,
+    space_and_enter_press_spin_and_zero,
+    auto_spinner_twice_keeps_the_number,
+    countdown_three_times_resumes,
+    f10_and_alt_open_the_menus,
+    hidden_panel_takes_no_key,
+    exit_by_tab_and_enter,  # last: it ends the program
+]
+
+
+def destroyed_window_ends_the_program(program_path, environment, keyboard):
+    process = sessions.start([program_path], env=environment)
+    try:
+        window = sessions.wait_for(lambda: keyboard.windows("^Whirlomat"), TIMEOUT,
+                                   "the window on the X server")[0]
+        keyboard.close_window(window)
+        sessions.wait_for(lambda: process.poll() is not None, TIMEOUT, "the program to end")
+        assert process.returncode == 0, process.returncode
+    finally:
+        sessions.stop(process)
+
+
+def window_manager(display):
+    """openbox on the display, once it has announced itself on the root window."""
+    environment = dict(os.environ, DISPLAY=display)
+    manager = sessions.start(["openbox", "--sm-disable"], env=environment,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    sessions.wait_for(
+        lambda: "window id" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=environment,
+            capture_output=True, text=True).stdout, TIMEOUT, "openbox to start")
+    return manager
+
+
+def main(program_path):
+    passed = failed = 0
+    with sessions.xvfb(1280, 1024) as display:
+        manager = window_manager(display)
+        keyboard = Keyboard(display)
+        environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        for name in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR"):
+            environment.pop(name, None)
+        process = sessions.start([program_path], env=environment)
+        try:
+            program = KeyboardProgram(process, keyboard)
+            for check in CHECKS:
+                try:
+                    check(program)
+                    print(f"PASS {check.__name__}", flush=True)
+                    passed += 1
+                except Exception:
+                    print(f"FAIL {check.__name__}", flush=True)
+                    traceback.print_exc()
+                    failed += 1
+        finally:
+            sessions.stop(process)
+        try:
+            destroyed_window_ends_the_program(program_path, environment, keyboard)
+            print("PASS destroyed_window_ends_the_program", flush=True)
+            passed += 1
+        except Exception:
+            print("FAIL destroyed_window_ends_the_program", flush=True)
+            traceback.print_exc()
+            failed += 1
+        sessions.stop(manager)
+    print(f"{passed} passed, {failed} failed", flush=True)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    sys.exit(main(sys.argv[1]))

@@ -1,0 +1,17 @@
+#!/bin/sh
+# Runs keyboard_test.py on its own session bus, where the AT-SPI bus starts on demand.
+# Usage: keyboard_test.sh QT_PLATFORM_PLUGIN_DIR WHIRLOMAT
+# Exits 77 (skipped), saying what is missing, where a needed tool is not installed.
+skip() {
+    echo "SKIP: $1"
+    exit 77
+}
+command -v Xvfb >/dev/null || skip "Xvfb is not installed (Debian package xvfb)"
+command -v openbox >/dev/null || skip "openbox is not installed (Debian package openbox)"
+command -v xdotool >/dev/null || skip "xdotool is not installed (Debian package xdotool)"
+command -v xprop >/dev/null || skip "xprop is not installed (Debian package x11-utils)"
+command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed (Debian package dbus-daemon)"
+[ -x /usr/libexec/at-spi-bus-launcher ] || skip "the AT-SPI bus is not installed (Debian package at-spi2-core)"
+[ -e "$1/libqxcb.so" ] || skip "the Qt xcb platform plugin is not installed (Debian package qt6-qpa-plugins)"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "pyatspi is not installed (Debian package python3-pyatspi)"
+exec dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/keyboard_test.py" "$2"
