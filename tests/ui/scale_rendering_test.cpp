@@ -6,6 +6,7 @@
 // A scale factor is fixed for a process's life, so the test runs itself once per factor with
 // "--draw FILE", which saves the client area with the grid shown.
 
+#include <QApplication>
 #include <QProcess>
 #include <QStyleOptionSlider>
 #include <QtTest>
@@ -24,6 +25,9 @@ int drawWindow(const QString& file) {
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
     child<QAction>(window, "mnogrideShow")->trigger();
+    // The focus ring would lie over the slider's edges, where the tick marks are measured.
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
     return window.centralWidget()->grab().toImage().save(file) ? 0 : 2;
 }
 

@@ -3,8 +3,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "../toolkit/focus_ring.h"
-#include "../toolkit/keyboard_focus.h"
+#include "toolkit/focus_ring.h"
+#include "toolkit/keyboard_focus.h"
 
 namespace whirlomat {
 
