@@ -50,7 +50,7 @@ private:
     frmDisplay& w_;
 };
 
-frmDisplay::frmDisplay(QWidget* parent)
+frmDisplay::frmDisplay(QWidget* parent, TimerClock& clock)
     : QWidget(parent), adapter_(std::make_unique<Adapter>(*this)), engine_(*adapter_) {
     installFontSubstitutes();
     setObjectName(QStringLiteral("frmDisplay"));
@@ -97,7 +97,7 @@ frmDisplay::frmDisplay(QWidget* parent)
     Slider1_->setFocus();
 
     // Enabled with interval 0: it does not tick until something gives it an interval.
-    tmrDisplay_ = new ContractTimer(QStringLiteral("tmrDisplay"), 0, this);
+    tmrDisplay_ = new ContractTimer(QStringLiteral("tmrDisplay"), 0, this, clock);
     tmrDisplay_->setEnabled(true);
 
     new FramePacer(*this);

@@ -9,18 +9,20 @@
 #include <QWidget>
 #include <array>
 
+#include "toolkit/timer_clock.h"
 #include "whirlomat/display_engine.h"
 
 namespace whirlomat {
 class CaptionLabel;
-class ContractTimer;
 class SelectionSlider;
 }  // namespace whirlomat
 
 class frmDisplay : public QWidget {
     Q_OBJECT
 public:
-    explicit frmDisplay(QWidget* parent = nullptr);
+    // Its timer runs on clock.
+    explicit frmDisplay(QWidget* parent = nullptr,
+                        whirlomat::TimerClock& clock = whirlomat::monotonicClock());
     ~frmDisplay() override;
 
     const whirlomat::DisplayEngine& engine() const { return engine_; }

@@ -161,11 +161,11 @@ void buildControlsPanel(MainWindowControls& c) {
     c.txtCopy->setAccessibleName(QStringLiteral("Product"));
 }
 
-void buildTimers(MainWindowControls& c) {
-    c.tmr4 = new ContractTimer(QStringLiteral("tmr4"), 333, c.Frame2);
-    c.Timer1 = new ContractTimer(QStringLiteral("Timer1"), 500, c.Frame2);
-    c.Timer2 = new ContractTimer(QStringLiteral("Timer2"), 1000, c.Frame2);
-    c.Timer3 = new ContractTimer(QStringLiteral("Timer3"), 93, c.Frame2);
+void buildTimers(MainWindowControls& c, TimerClock& clock) {
+    c.tmr4 = new ContractTimer(QStringLiteral("tmr4"), 333, c.Frame2, clock);
+    c.Timer1 = new ContractTimer(QStringLiteral("Timer1"), 500, c.Frame2, clock);
+    c.Timer2 = new ContractTimer(QStringLiteral("Timer2"), 1000, c.Frame2, clock);
+    c.Timer3 = new ContractTimer(QStringLiteral("Timer3"), 93, c.Frame2, clock);
 }
 
 void buildMenus(QMainWindow& window, MainWindowControls& c) {
@@ -205,7 +205,8 @@ void placeFromLayoutTable(QWidget& window) {
 // overlap one another, so among them the order only decides how a screen reader lists them:
 // left to right, as they are read.
 void setStackingOrder(MainWindowControls& c) {
-    for (CaptionLabel* cell : c.Label1) cell->raise();
+    for (CaptionLabel* cell : c.Label1)
+        cell->raise();
     c.shpGrid->raise();
     c.lblStop->raise();
     c.imgStop->raise();
@@ -244,7 +245,7 @@ QString mainWindowTitle() {
            kMakerWebAddress;
 }
 
-MainWindowControls buildMainWindowControls(QMainWindow& window) {
+MainWindowControls buildMainWindowControls(QMainWindow& window, TimerClock& clock) {
     installFontSubstitutes();
     MainWindowControls c;
 
@@ -262,7 +263,7 @@ MainWindowControls buildMainWindowControls(QMainWindow& window) {
 
     buildDigitArea(c);
     buildControlsPanel(c);
-    buildTimers(c);
+    buildTimers(c, clock);
     buildMenus(window, c);
 
     placeFromLayoutTable(window);

@@ -72,8 +72,8 @@ struct MainWindowControls {
 };
 
 // Builds the window's content, places it from the layout table and sets the stacking and tab
-// order. The window's title, icon, size and place are set here too.
-MainWindowControls buildMainWindowControls(QMainWindow& window);
+// order. The window's title, icon, size and place are set here too. The timers run on clock.
+MainWindowControls buildMainWindowControls(QMainWindow& window, TimerClock& clock);
 
 // The title: the program's name, 92 blanks, then the maker's web address.
 QString mainWindowTitle();
