@@ -437,9 +437,15 @@ void CadenceBench::singleSpin(int interval) {
 void CadenceBench::autoSpin(int interval, std::size_t ticks) {
     driver_.type("txtloop", QString::number(interval));
     const auto timeout = std::chrono::milliseconds(interval) * ticks * 2 + std::chrono::seconds(5);
-    const TickRun run = recordTicks(driver_, "cmdAuto", "Timer1", ticks, timeout,
-                                    [ticks](const TickRun& r) { return r.ticks.size() >= ticks; });
+    TickRun run = recordTicks(driver_, "cmdAuto", "Timer1", ticks + 1, timeout,
+                              [ticks](const TickRun& r) { return r.ticks.size() > ticks; });
     driver_.click("CmdPauseAuto");
+    // The first tick comes after Timer1's previous interval (500 ms at first) and re-times it to
+    // the spin interval: the rate is measured from that tick on.
+    if (run.finished) {
+        run.started = run.ticks.front();
+        run.ticks.erase(run.ticks.begin());
+    }
     const std::string prefix =
         "cadence." + platform_ + ".spin.auto." + std::to_string(interval) + "ms.";
     if (!run.finished) {

@@ -111,7 +111,8 @@ void ContractTimer::deliver(TimePoint now) {
     // Plan the next tick before the handler runs: the handler may re-time or disable us.
     const TimePoint moment = schedule_.tickDelivered(now);
     arm();
-    const auto outer = schedule_.beginHandler(moment, now);
+    // The handler's time starts here: re-arming the kernel timer above is no part of it.
+    const auto outer = schedule_.beginHandler(moment, clock_.now());
     const QPointer<ContractTimer> alive(this);
     emit timer();
     if (!alive)
