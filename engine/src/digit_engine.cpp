@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "whirlomat/borrow_step.h"
 #include "whirlomat/conversions.h"
 
 namespace whirlomat {
@@ -133,49 +134,27 @@ void DigitEngine::count1() {
         stopcount();
         return;
     }
-    if (digit1 != 0) {
-        --digit1;
-    } else {
-        digit1 = 9;
-        count2();
-    }
+    borrowStep(digit1, [this] { count2(); });
     writecells();
 }
 
 void DigitEngine::count2() {
-    if (digit2 != 0) {
-        --digit2;
-    } else {
-        digit2 = 9;
-        count3();
-    }
+    borrowStep(digit2, [this] { count3(); });
     writecells();
 }
 
 void DigitEngine::count3() {
-    if (digit3 != 0) {
-        --digit3;
-    } else {
-        digit3 = 9;
-        count4();
-    }
+    borrowStep(digit3, [this] { count4(); });
     writecells();
 }
 
 void DigitEngine::count4() {
-    if (digit4 != 0) {
-        --digit4;
-    } else {
-        digit4 = 9;
-        count5();
-    }
+    borrowStep(digit4, [this] { count5(); });
     writecells();
 }
 
-// Reached only when the four lower digits were 0 on a non-zero number, so digit5 is at least 1.
 void DigitEngine::count5() {
-    if (digit5 != 0)
-        --digit5;
+    lastPlaceStep(digit5);
     writecells();
 }
 

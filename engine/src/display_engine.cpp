@@ -1,5 +1,6 @@
 #include "whirlomat/display_engine.h"
 
+#include "whirlomat/borrow_step.h"
 #include "whirlomat/conversions.h"
 
 namespace whirlomat {
@@ -25,30 +26,17 @@ void DisplayEngine::count1() {
         stopcount();
         return;
     }
-    if (dispdigit[0] != 0) {
-        --dispdigit[0];
-    } else {
-        dispdigit[0] = 9;
-        count2();
-    }
+    borrowStep(dispdigit[0], [this] { count2(); });
     showDigits();
 }
 
-// Reached only right after count1 set the units to 9, so the number is not zero here.
 void DisplayEngine::count2() {
-    if (dispdigit[1] != 0) {
-        --dispdigit[1];
-    } else {
-        dispdigit[1] = 9;
-        count3();
-    }
+    borrowStep(dispdigit[1], [this] { count3(); });
     showDigits();
 }
 
-// Reached only when the two lower digits were 0 on a non-zero number: the hundreds are at least 1.
 void DisplayEngine::count3() {
-    if (dispdigit[2] != 0)
-        --dispdigit[2];
+    lastPlaceStep(dispdigit[2]);
     showDigits();
 }
 

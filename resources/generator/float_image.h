@@ -18,9 +18,6 @@ inline Rgb operator+(Rgb a, Rgb b) {
 inline Rgb operator*(Rgb a, float s) {
     return {a.r * s, a.g * s, a.b * s};
 }
-inline Rgb operator*(Rgb a, Rgb b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b};
-}
 inline Rgb mix(Rgb a, Rgb b, float t) {
     return a * (1 - t) + b * t;
 }
@@ -37,7 +34,6 @@ public:
     int height() const { return height_; }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     Rgb& at(int x, int y) { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
-    const Rgb& at(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
 
     // Paints colour over the pixel with the given opacity; ignores pixels outside the picture.
     void blend(int x, int y, Rgb colour, float opacity);

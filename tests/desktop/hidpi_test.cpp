@@ -9,8 +9,8 @@
 #include <QSet>
 #include <QtTest>
 
-#include "../ui/window_fixture.h"
 #include "main_window/colour_schemes.h"
+#include "window_fixture.h"
 #include "window_probe.h"
 
 using whirlomat::testing::DeviceLayout;

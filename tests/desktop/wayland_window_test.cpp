@@ -6,8 +6,8 @@
 #include <QProcess>
 #include <QtTest>
 
-#include "../ui/window_fixture.h"
 #include "main_window/main_window_layout.h"
+#include "window_fixture.h"
 
 using namespace whirlomat;
 

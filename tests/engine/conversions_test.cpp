@@ -63,12 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LeadingNumberRule, IgnoresTheLocalesDecimalSeparator) {
-    // A desktop session in a comma locale must not change what "1.5" means.
+    // A desktop session in a comma locale must not change what "1.5" means. `tools/deps test`
+    // generates this locale; without it the rule would go untested, so that is a failure.
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous ? previous : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "no de_DE locale";
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
+        << "no de_DE.UTF-8 locale: run tools/deps test";
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(leadingNumber("1.5"), 1.5);
+    EXPECT_EQ(leadingNumber("1,5"), 1);
     EXPECT_EQ(productText(1.5), "1.5");
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
@@ -89,6 +92,7 @@ TEST(WholeMilliseconds, RoundsTiesToEvenAndClampsIntoTheTimerRange) {
 TEST(WholeMilliseconds, IntervalOfTextCombinesBothRules) {
     EXPECT_EQ(intervalOfText("22.5"), 22);
     EXPECT_EQ(intervalOfText("23.5"), 24);
+    EXPECT_EQ(intervalOfText("50ms"), 50);
     EXPECT_EQ(intervalOfText(""), 0);
     EXPECT_EQ(intervalOfText("-5"), 0);
     EXPECT_EQ(intervalOfText("1e9"), 65535);

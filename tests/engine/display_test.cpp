@@ -8,68 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "fake_settings_controls.h"
 #include "virtual_clock.h"
 #include "whirlomat/display_engine.h"
-#include "whirlomat/settings.h"
 
 namespace whirlomat::testing {
 namespace {
 
-// Records each handler run with its depth of nesting.
-struct HandlerTrace {
-    template <typename F>
-    void run(const std::string& name, F&& handler) {
-        ++depth;
-        runs.push_back(name + "@" + std::to_string(depth));
-        maxDepth = std::max(maxDepth, depth);
-        handler();
-        --depth;
-    }
-    int depth = 0;
-    int maxDepth = 0;
-    std::vector<std::string> runs;
-};
-
-class FakeMainSettings final : public SettingsControls {
-public:
-    explicit FakeMainSettings(HandlerTrace& trace) : trace_(trace) {}
-
-    int sliderValue() const override { return slider; }
-    void setSliderValue(int value) override {
-        value = std::clamp(value, 0, 5000);
-        if (value == slider)
-            return;
-        slider = value;
-        trace_.run("sldSpeed_Change", [this] { settings.sldSpeed_Change(); });
-    }
-    std::string intervalText() const override { return text; }
-    void setIntervalText(std::string_view newText) override {
-        if (newText == text)
-            return;
-        text = std::string(newText.substr(0, 4));
-        trace_.run("txtInterval_Change", [this] { settings.txtInterval_Change(); });
-    }
-    std::string spinIntervalText() const override { return "23"; }
-    std::string multiplierText() const override { return "037"; }
-    std::string numberText() const override { return "00000"; }
-    void setProductText(std::string_view) override {}
-    void setTimerInterval(TimerName timer, int milliseconds) override {
-        if (timer == TimerName::Timer3)
-            timer3 = milliseconds;
-    }
-
-    Settings settings{*this};
-    int slider = 93;
-    std::string text = "93";
-    int timer3 = 93;
-
-private:
-    HandlerTrace& trace_;
-};
-
 class FakeDisplay final : public DisplayControls {
 public:
-    FakeDisplay(HandlerTrace& trace, FakeMainSettings& main, VirtualClock& clock)
+    FakeDisplay(HandlerTrace& trace, FakeSettingsControls& main, VirtualClock& clock)
         : trace_(trace), main_(main), timer(clock.addTimer("tmrDisplay", 0)) {
         timer.setEnabled(true);
         timer.onTick = [this] { engine.tmrDisplay_Timer(); };
@@ -113,7 +61,7 @@ public:
 
 private:
     HandlerTrace& trace_;
-    FakeMainSettings& main_;
+    FakeSettingsControls& main_;
 
 public:
     VirtualClock::Timer& timer;
@@ -123,7 +71,7 @@ class DisplayWindow : public ::testing::Test {
 protected:
     HandlerTrace trace;
     VirtualClock clock;
-    FakeMainSettings main{trace};
+    FakeSettingsControls main{trace};
     FakeDisplay display{trace, main, clock};
 };
 
@@ -132,8 +80,8 @@ TEST_F(DisplayWindow, SliderSetsTheMainCountdownIntervalThroughFourNestedHandler
 
     EXPECT_EQ(display.caption, "250");
     EXPECT_EQ(display.selectionLength, 250);
-    EXPECT_EQ(main.text, "250");
-    EXPECT_EQ(main.timer3, 250);
+    EXPECT_EQ(main.interval, "250");
+    EXPECT_EQ(main.timerInterval(TimerName::Timer3), 250);
     EXPECT_EQ(main.slider, 250);
     EXPECT_EQ(display.engine.dispspeed, 250);
     EXPECT_EQ(display.dispspeedWhenMainWritten, 0) << "dispspeed is set after the chain returns";
@@ -145,8 +93,8 @@ TEST_F(DisplayWindow, SliderSetsTheMainCountdownIntervalThroughFourNestedHandler
     trace.runs.clear();
     display.moveSlider(0);
     EXPECT_EQ(display.caption, "0");
-    EXPECT_EQ(main.text, "0");
-    EXPECT_EQ(main.timer3, 0);
+    EXPECT_EQ(main.interval, "0");
+    EXPECT_EQ(main.timerInterval(TimerName::Timer3), 0);
     EXPECT_EQ(main.slider, 0);
     EXPECT_EQ(display.engine.dispspeed, 0);
     EXPECT_EQ(trace.runs.size(), 4u);
@@ -166,6 +114,7 @@ TEST_F(DisplayWindow, UntouchedItNeverChanges) {
 }
 
 struct CountdownStep {
+    friend void PrintTo(const CountdownStep& step, std::ostream* os) { *os << step.name; }
     const char* name;
     std::array<std::int16_t, 3> before;  // units, tens, hundreds
     std::vector<std::string> writes;

@@ -78,18 +78,11 @@ TEST_F(Spin, DrawsMapTheUnitIntervalOntoDigitsOneToNine) {
     }
 }
 
-TEST_F(Spin, SpinIntervalTextIsReadWithTheNumberRules) {
-    struct Row {
-        const char* text;
-        int interval;
-    };
-    const Row rows[] = {{"22.5", 22}, {"23.5", 24},   {"50ms", 50},    {"", 0},
-                        {"-5", 0},    {"1e9", 65535}, {"9e999", 65535}};
-    for (const Row& row : rows) {
-        controls.spinText = row.text;
-        engine.cmdSpin_Click();
-        EXPECT_EQ(controls.timer(TimerName::tmr4).interval(), row.interval) << row.text;
-    }
+// The text's rules are tabled with intervalOfText; here only that the click reads txtloop.
+TEST_F(Spin, ClickTakesTheIntervalFromTheSpinIntervalText) {
+    controls.spinText = "22.5";
+    engine.cmdSpin_Click();
+    EXPECT_EQ(controls.timer(TimerName::tmr4).interval(), 22);
 }
 
 TEST_F(Spin, ZeroIntervalStallsWithoutStopping) {

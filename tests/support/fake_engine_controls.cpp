@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "whirlomat/main_window_defaults.h"
+
 namespace whirlomat::testing {
 
 const char* nameOf(TimerName timer) {
@@ -38,10 +40,9 @@ const char* nameOf(Item item) {
 
 FakeEngineControls::FakeEngineControls(VirtualClock& clock) {
     // The window's timers and controls as they are when the window is created.
-    timers_[TimerName::tmr4] = &clock.addTimer("tmr4", 333);
-    timers_[TimerName::Timer1] = &clock.addTimer("Timer1", 500);
-    timers_[TimerName::Timer2] = &clock.addTimer("Timer2", 1000);
-    timers_[TimerName::Timer3] = &clock.addTimer("Timer3", 93);
+    for (TimerName name :
+         {TimerName::tmr4, TimerName::Timer1, TimerName::Timer2, TimerName::Timer3})
+        timers_[name] = &clock.addTimer(nameOf(name), defaults::timerInterval(name));
     itemVisible = {{Item::imgStop, false},  {Item::lblStop, false}, {Item::cmdstart, true},
                    {Item::cmdPause, false}, {Item::cmdAuto, true},  {Item::CmdPauseAuto, false}};
 }

@@ -11,6 +11,7 @@
 
 #include "virtual_clock.h"
 #include "whirlomat/engine_controls.h"
+#include "whirlomat/main_window_defaults.h"
 
 namespace whirlomat::testing {
 
@@ -36,8 +37,8 @@ public:
     std::array<std::string, 5> captions{"0", "0", "0", "0", "0"};
     std::array<bool, 5> cellVisible{true, true, true, true, true};
     std::map<Item, bool> itemVisible;
-    std::string numberText = "00000";
-    std::string spinText = "23";
+    std::string numberText = defaults::kTxtStart.text;
+    std::string spinText = defaults::kTxtloop.text;
     // Changes of the number text; in the window each one runs the product update.
     int numberTextChanges = 0;
     std::vector<std::string> log;

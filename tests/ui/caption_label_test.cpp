@@ -20,8 +20,6 @@ void CaptionLabelTest::rapidCaptionsReportAtOnceAndShowTheLatest() {
     CaptionLabel label;
     label.resize(100, 100);
     label.setCaption(QStringLiteral("0"));
-    label.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&label));
     QSignalSpy changes(&label, &CaptionLabel::captionChanged);
 
     for (int digit = 1; digit <= 9; ++digit)
@@ -30,7 +28,16 @@ void CaptionLabelTest::rapidCaptionsReportAtOnceAndShowTheLatest() {
     QCOMPARE(changes.count(), 9);
     QCOMPARE(label.caption(), QStringLiteral("9"));
     QCOMPARE(label.accessibleName(), QStringLiteral("9"));
-    QTRY_COMPARE_WITH_TIMEOUT(label.text(), QStringLiteral("9"), 5000);
+    // What it draws is what a label given only the last caption draws.
+    CaptionLabel reference;
+    reference.resize(label.size());
+    reference.setCaption(QStringLiteral("9"));
+    const QImage shown = label.grab().toImage();
+    QCOMPARE(shown, reference.grab().toImage());
+    CaptionLabel stale;
+    stale.resize(label.size());
+    stale.setCaption(QStringLiteral("8"));
+    QVERIFY2(shown != stale.grab().toImage(), "different captions draw differently");
 }
 
 void CaptionLabelTest::unchangedCaptionReportsNothing() {

@@ -34,6 +34,7 @@ private slots:
     void stateAtCreation();
     void sliderDrivesTheMainWindowsCountdownInterval();
     void sliderCreatesAHiddenMainWindowOnlyWhenNoneExists();
+    void sliderWritesThroughTheWriterItIsGiven();
     void countdownStepShowsTheDecreasedDigits();
 };
 
@@ -130,6 +131,15 @@ void DisplayWindowTest::sliderCreatesAHiddenMainWindowOnlyWhenNoneExists() {
     QVERIFY(main->isHidden());
     QCOMPARE(child<QLineEdit>(*main, "txtInterval")->text(), QStringLiteral("41"));
     delete main;
+}
+
+void DisplayWindowTest::sliderWritesThroughTheWriterItIsGiven() {
+    QStringList written;
+    frmDisplay display([&written](const QString& text) { written << text; });
+    child<QSlider>(display, "Slider1")->setValue(250);
+    QCOMPARE(written, QStringList{QStringLiteral("250")});
+    QCOMPARE(display.engine().dispspeed, 250);
+    QCOMPARE(mainWindowCount(), 0);
 }
 
 void DisplayWindowTest::countdownStepShowsTheDecreasedDigits() {

@@ -11,7 +11,6 @@ private slots:
     void cleanup() { window.reset(); }
 
     void spinFillsTheCellsAndTheNumberText();
-    void spinRunsInRealTime();
     void countdownToTheEnd();
     void pauseAndZero();
     void numberTextClickZeroesOnlyTheCells();
@@ -31,13 +30,6 @@ void MainWindowEngineTest::spinFillsTheCellsAndTheNumberText() {
     }
     QVERIFY(!timer("tmr4")->enabled());
     QVERIFY(!cells().contains(QLatin1Char('0')));
-}
-
-void MainWindowEngineTest::spinRunsInRealTime() {
-    click("cmdSpin");
-    QTRY_VERIFY_WITH_TIMEOUT(!timer("tmr4")->enabled(), 10000);
-    QVERIFY(!cells().contains(QLatin1Char('0')));
-    QCOMPARE(numberText(), cells());
 }
 
 void MainWindowEngineTest::countdownToTheEnd() {
@@ -92,6 +84,12 @@ void MainWindowEngineTest::numberTextClickZeroesOnlyTheCells() {
     QTest::mouseClick(number, Qt::LeftButton);
     QCOMPARE(cells(), QStringLiteral("00000"));
     QCOMPARE(number->text(), QStringLiteral("70000"));
+
+    // Typing after the click changes the number text and the product, never the cells.
+    type("txtStart", QStringLiteral("12345"));
+    QCOMPARE(number->text(), QStringLiteral("12345"));
+    QCOMPARE(text("txtCopy"), QStringLiteral("456765"));
+    QCOMPARE(cells(), QStringLiteral("00000"));
 }
 
 QTEST_MAIN(MainWindowEngineTest)

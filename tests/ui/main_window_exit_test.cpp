@@ -1,4 +1,5 @@
-// "Exit" and the close box end the program at once: no tick and no handler after them.
+// "Exit" and the close box end the program at once: no tick and no handler after them, and a
+// countdown cut short never shows the end display.
 
 #include <QApplication>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "toolkit/program_end.h"
 #include "widget_lookup.h"
 
+using whirlomat::CaptionLabel;
 using whirlomat::ContractTimer;
 
 class MainWindowExitTest : public QObject {
@@ -19,39 +21,61 @@ class MainWindowExitTest : public QObject {
 private slots:
     void exitDuringACountdownAndASpinStopsEverythingAtOnce();
     void closingTheWindowEndsTheProgramTheSameWay();
+
+private:
+    // Fills the cells with 99999 and starts the countdown from it; two ticks show it runs.
+    static void startALongCountdown(frmSpinnerMain& window);
+    static bool endDisplayHidden(const frmSpinnerMain& window) {
+        return child(window, "lblStop")->isHidden() && child(window, "imgStop")->isHidden();
+    }
 };
+
+void MainWindowExitTest::startALongCountdown(frmSpinnerMain& window) {
+    for (int i = 0; i < 5; ++i)
+        child<CaptionLabel>(window, qPrintable(QStringLiteral("Label1(%1)").arg(i)))
+            ->setCaption(QStringLiteral("9"));
+    auto* timer3 = child<ContractTimer>(window, "Timer3");
+    timer3->setInterval(1);
+    QTest::mouseClick(child(window, "cmdstart"), Qt::LeftButton);
+    timer3->tickNow();
+    timer3->tickNow();
+    QCOMPARE(child<QLineEdit>(window, "txtStart")->text(), QStringLiteral("99997"));
+    QVERIFY(timer3->enabled());
+}
 
 void MainWindowExitTest::exitDuringACountdownAndASpinStopsEverythingAtOnce() {
     frmSpinnerMain window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     child<QLineEdit>(window, "txtloop")->setText(QStringLiteral("1"));
-    child<QObject>(window, "Timer3")->setProperty("interval", 1);
-    child<QObject>(window, "Timer1")->setProperty("interval", 1);
-    child<QLineEdit>(window, "txtStart")->setText(QStringLiteral("99999"));
+    child<ContractTimer>(window, "Timer1")->setInterval(1);
+    startALongCountdown(window);
+    if (QTest::currentTestFailed())
+        return;
 
     bool exited = false;
     int ticksAfterExit = 0;
-    int ticksBeforeExit = 0;
     for (auto* timer : window.findChildren<ContractTimer*>())
-        connect(timer, &ContractTimer::timer, this,
-                [&] { ++(exited ? ticksAfterExit : ticksBeforeExit); });
+        connect(timer, &ContractTimer::timer, this, [&] { ticksAfterExit += exited ? 1 : 0; });
 
     QTest::mouseClick(child(window, "cmdSpin"), Qt::LeftButton);
     QTest::mouseClick(child(window, "cmdAuto"), Qt::LeftButton);
-    QTest::mouseClick(child(window, "cmdstart"), Qt::LeftButton);
-    QTimer::singleShot(50, this, [&] {
+    bool countdownRunningAtExit = false;
+    QTimer::singleShot(0, this, [&] {
+        countdownRunningAtExit = child<ContractTimer>(window, "Timer3")->enabled() &&
+                                 child(window, "cmdstart")->isHidden();
         exited = true;
         QTest::mouseClick(child(window, "cmdExit"), Qt::LeftButton);
     });
     const int code = QApplication::exec();
 
     QCOMPARE(code, 0);
-    QVERIFY(ticksBeforeExit > 0);
+    QVERIFY(countdownRunningAtExit);
     for (auto* timer : window.findChildren<ContractTimer*>())
         QVERIFY2(!timer->enabled(), qPrintable(timer->objectName()));
     QCoreApplication::processEvents();
     QCOMPARE(ticksAfterExit, 0);
+    QVERIFY2(endDisplayHidden(window), "\"End Time\" and the end picture stay hidden");
 }
 
 void MainWindowExitTest::closingTheWindowEndsTheProgramTheSameWay() {
@@ -59,17 +83,15 @@ void MainWindowExitTest::closingTheWindowEndsTheProgramTheSameWay() {
     frmSpinnerMain window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    child<QObject>(window, "Timer3")->setProperty("interval", 1);
-    child<whirlomat::CaptionLabel>(window, "Label1(0)")->setCaption(QStringLiteral("9"));
+    startALongCountdown(window);
+    if (QTest::currentTestFailed())
+        return;
 
     bool closed = false;
     int ticksAfterClose = 0;
-    connect(child<ContractTimer>(window, "Timer3"), &ContractTimer::timer, this, [&] {
-        if (closed)
-            ++ticksAfterClose;
-    });
-    QTest::mouseClick(child(window, "cmdstart"), Qt::LeftButton);
-    QTimer::singleShot(30, this, [&] {
+    connect(child<ContractTimer>(window, "Timer3"), &ContractTimer::timer, this,
+            [&] { ticksAfterClose += closed ? 1 : 0; });
+    QTimer::singleShot(0, this, [&] {
         closed = true;
         window.close();
     });
@@ -78,6 +100,7 @@ void MainWindowExitTest::closingTheWindowEndsTheProgramTheSameWay() {
     QVERIFY(!child<ContractTimer>(window, "Timer3")->enabled());
     QCoreApplication::processEvents();
     QCOMPARE(ticksAfterClose, 0);
+    QVERIFY2(endDisplayHidden(window), "\"End Time\" and the end picture stay hidden");
 }
 
 QTEST_MAIN(MainWindowExitTest)

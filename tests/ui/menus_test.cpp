@@ -18,10 +18,12 @@ private slots:
     void outputItems_data();
     void outputItems();
     void outputChoiceOutlivesSpinZeroAndAutoSpinner();
-    void hiddenCellsKeepCountingDown();
+    void hiddenCellsKeepBeingWritten_data();
+    void hiddenCellsKeepBeingWritten();
     void schemeItems_data();
     void schemeItems();
     void schemeAppliesToHiddenCellsAndSparesThePanel();
+    void schemeDuringACountdownKeepsItsPaceAndSparesTheEndDisplay();
     void gridShowAndHide();
     void controlsPanelHiddenDuringACountdownShowsItsEndState();
 
@@ -86,16 +88,41 @@ void MenusTest::outputChoiceOutlivesSpinZeroAndAutoSpinner() {
     QCOMPARE(marked(kOutputItems), QStringLiteral("....x"));
 }
 
-void MenusTest::hiddenCellsKeepCountingDown() {
+void MenusTest::hiddenCellsKeepBeingWritten_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("timerName");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("shownWhileHidden");
+    QTest::addColumn<QString>("numberAfterTick");  // empty: a drawn digit, not known beforehand
+    QTest::newRow("1 Number during a countdown")
+        << QStringLiteral("cmdstart") << QStringLiteral("Timer3") << QStringLiteral("mnuOne")
+        << QStringLiteral("--+--") << QStringLiteral("00099");
+    // The spin fills the units cell first, while it is hidden.
+    QTest::newRow("4 Numbers during a spin")
+        << QStringLiteral("cmdSpin") << QStringLiteral("tmr4") << QStringLiteral("mnuFour")
+        << QStringLiteral("++++-") << QString();
+}
+
+void MenusTest::hiddenCellsKeepBeingWritten() {
+    QFETCH(QString, button);
+    QFETCH(QString, timerName);
+    QFETCH(QString, item);
+    QFETCH(QString, shownWhileHidden);
+    QFETCH(QString, numberAfterTick);
     cell(2)->setCaption(QStringLiteral("1"));
-    click("cmdstart");
-    choose("mnuOne");
-    timer("Timer3")->tickNow();
-    QCOMPARE(cells(), QStringLiteral("00099"));
-    QCOMPARE(text("txtStart"), QStringLiteral("00099"));
-    QCOMPARE(cellsShown(), QStringLiteral("--+--"));
+    click(qPrintable(button));
+    choose(qPrintable(item));
+    timer(qPrintable(timerName))->tickNow();
+    const QString number = text("txtStart");
+    if (!numberAfterTick.isEmpty())
+        QCOMPARE(number, numberAfterTick);
+    QCOMPARE(cells(), number);
+    QCOMPARE(cellsShown(), shownWhileHidden);
+    QVERIFY2(cell(4)->caption() != QStringLiteral("0"), "the hidden units cell was written");
+
     choose("mnufive");
-    QCOMPARE(cell(4)->caption(), QStringLiteral("9"));
+    QCOMPARE(cellsShown(), QStringLiteral("+++++"));
+    QCOMPARE(cell(4)->caption(), number.right(1));
 }
 
 void MenusTest::schemeItems_data() {
@@ -155,6 +182,40 @@ void MenusTest::schemeAppliesToHiddenCellsAndSparesThePanel() {
     QCOMPARE(marked(kOutputItems), QStringLiteral("x...."));
 }
 
+void MenusTest::schemeDuringACountdownKeepsItsPaceAndSparesTheEndDisplay() {
+    const auto redPixels = [this] {
+        const QImage image = child(*window, "lblStop")->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += QColor(image.pixel(x, y)) == QColor(Qt::red) ? 1 : 0;
+        return count;
+    };
+    cell(3)->setCaption(QStringLiteral("1"));
+    click("cmdstart");
+    timer("Timer3")->tickNow();
+    QCOMPARE(cells(), QStringLiteral("00009"));
+    choose("mnuNormal");
+    QVERIFY(timer("Timer3")->enabled());
+    QCOMPARE(timer("Timer3")->interval(), 93);
+    QCOMPARE(cells(), QStringLiteral("00009"));
+    timer("Timer3")->tickNow();
+    QCOMPARE(cells(), QStringLiteral("00008"));
+
+    for (int tick = 0; tick < 9; ++tick)
+        timer("Timer3")->tickNow();
+    QVERIFY(shown("lblStop"));
+    QVERIFY(shown("imgStop"));
+    const int endTimeInk = redPixels();
+    QVERIFY(endTimeInk > 0);
+    const QImage endPicture = child(*window, "imgStop")->grab().toImage();
+    for (const char* scheme : kSchemeItems) {
+        choose(scheme);
+        QCOMPARE(redPixels(), endTimeInk);
+        QCOMPARE(child(*window, "imgStop")->grab().toImage(), endPicture);
+    }
+}
+
 void MenusTest::gridShowAndHide() {
     choose("mnogrideShow");
     choose("mnogrideShow");
@@ -171,8 +232,12 @@ void MenusTest::gridShowAndHide() {
 void MenusTest::controlsPanelHiddenDuringACountdownShowsItsEndState() {
     cell(4)->setCaption(QStringLiteral("1"));
     click("cmdstart");
+    const QPoint panelMiddle = child(*window, "frmControl")->geometry().center();
+    QCOMPARE(pixel("Frame2", panelMiddle), QColor(0xC0, 0xC0, 0xC0));  // the panel's grey
     choose("mnuControlHide");
     QVERIFY(!shown("frmControl"));
+    // Below the cells the ground of Frame2 shows, in the scheme's colour (Fluro: button text).
+    QCOMPARE(pixel("Frame2", panelMiddle), QApplication::palette().color(QPalette::ButtonText));
     QVERIFY(checked("mnuControlHide"));
     QVERIFY(!checked("mnuControlShow"));
     QVERIFY(!child(*window, "cmdExit")->isVisible());

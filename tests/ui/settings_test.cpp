@@ -1,5 +1,7 @@
-// Speeds and the multiplier on the real main window: the countdown interval chain between the
-// text, the slider and Timer3, the spin interval, and the product of every number text change.
+// Speeds and the multiplier on the real main window: that the widgets run the settings handlers
+// the way the engine's fake assumes (the slider clamps and reports only changes, boxes keep their
+// character limits), and that engine writes reach the product. The rules themselves are tabled
+// in tests/engine/settings_rules_test.cpp.
 
 #include <QSignalSpy>
 #include <QSlider>
@@ -16,7 +18,8 @@ private slots:
     void typedCountdownInterval_data();
     void typedCountdownInterval();
     void movingTheSliderSetsTextAndTimer();
-    void emptiedIntervalStallsARunningCountdownUntilANewValue();
+    void stalledIntervalWaitsForANewValue_data();
+    void stalledIntervalWaitsForANewValue();
     void spinIntervalSetsBothSpinTimersWithoutStartingThem();
     void productOfTypedTexts_data();
     void productOfTypedTexts();
@@ -42,20 +45,10 @@ void SettingsTest::typedCountdownInterval_data() {
     };
     row("whole number, slider moves", 93, "150", "150", 150, 1);
     row("fraction rounds, text rewritten", 93, "93.6", "94", 94, 2);
-    row("same value, text stays as typed", 93, "0093", "0093", 93, 1);
-    row("emptied box reads 0", 93, "", "0", 0, 2);
-    row("letters read 0", 93, "abc", "0", 0, 2);
-    row("trailing letters ignored", 93, "250x", "250", 250, 2);
-    row("tie rounds to even", 93, "22.5", "22", 22, 2);
-    row("above the slider's range clamps", 93, "6000", "5000", 5000, 2);
-    row("top of the range", 93, "5000", "5000", 5000, 1);
+    row("above the range clamps", 93, "6000", "5000", 5000, 2);
     row("above the range with the slider already at the top", 5000, "6000", "5000", 5000, 2);
     row("negative with the slider already at 0 reads 0 and stays", 0, "-5", "-5", 0, 1);
-    row("negative clamps to 0", 93, "-5", "0", 0, 2);
-    row("exponent far beyond the timer", 93, "1e9", "5000", 5000, 2);
-    row("exponent beyond the double range", 93, "9e99", "5000", 5000, 2);
-    row("comma ends the number", 93, "1,5", "1", 1, 2);
-    row("full-width digits are no number", 250, "\xef\xbc\x91\xef\xbc\x92", "0", 0, 2);
+    row("longer than the box keeps four characters", 93, "12345", "1234", 1234, 1);
     row("already at 0", 0, "0", "0", 0, 0);
 }
 
@@ -92,19 +85,39 @@ void SettingsTest::movingTheSliderSetsTextAndTimer() {
     QCOMPARE(timer("Timer3")->interval(), 0);
 }
 
-void SettingsTest::emptiedIntervalStallsARunningCountdownUntilANewValue() {
-    cell(2)->setCaption(QStringLiteral("5"));
-    click("cmdstart");
-    type("txtInterval", QString());
-    QVERIFY(timer("Timer3")->enabled());
-    QCOMPARE(timer("Timer3")->interval(), 0);
-    timer("Timer3")->tickNow();
-    QCOMPARE(cells(), QStringLiteral("00500"));  // a stalled timer does not tick
+void SettingsTest::stalledIntervalWaitsForANewValue_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("timerName");
+    QTest::addColumn<QString>("stallingText");
+    QTest::newRow("emptied countdown interval")
+        << QStringLiteral("cmdstart") << QStringLiteral("txtInterval") << QStringLiteral("Timer3")
+        << QString();
+    QTest::newRow("spin interval 0") << QStringLiteral("cmdSpin") << QStringLiteral("txtloop")
+                                     << QStringLiteral("tmr4") << QStringLiteral("0");
+}
 
-    type("txtInterval", QStringLiteral("40"));
-    QVERIFY(timer("Timer3")->enabled());
-    QCOMPARE(timer("Timer3")->interval(), 40);
-    QTRY_COMPARE_WITH_TIMEOUT(text("txtStart"), QStringLiteral("00499"), 5000);
+void SettingsTest::stalledIntervalWaitsForANewValue() {
+    QFETCH(QString, button);
+    QFETCH(QString, box);
+    QFETCH(QString, timerName);
+    QFETCH(QString, stallingText);
+    const QByteArray boxName = box.toLatin1();
+    whirlomat::ContractTimer* running = timer(qPrintable(timerName));
+    cell(2)->setCaption(QStringLiteral("5"));
+    click(qPrintable(button));
+    type(boxName.constData(), stallingText);
+    QVERIFY2(running->enabled(), "an interval of 0 stalls the timer without stopping it");
+    QCOMPARE(running->interval(), 0);
+    const QString before = text("txtStart");
+    running->tickNow();
+    QCOMPARE(text("txtStart"), before);  // a stalled timer does not tick
+
+    type(boxName.constData(), QStringLiteral("40"));
+    QVERIFY(running->enabled());
+    QCOMPARE(running->interval(), 40);
+    running->tickNow();
+    QVERIFY(text("txtStart") != before);
 }
 
 void SettingsTest::spinIntervalSetsBothSpinTimersWithoutStartingThem() {
@@ -132,22 +145,9 @@ void SettingsTest::productOfTypedTexts_data() {
             << QString::fromLatin1(product);
     };
     row("12345", "037", "456765");
-    row("00000", "037", "0");
-    row("00001", "037", "37");
-    row("99999", "037", "3699963");
-    row("99999", "999", "99899001");
-    row("12345", "1.5", "18517.5");
-    row("12345", ".07", "864.15");
-    row("12345", "-2", "-24690");
-    row("12345", "abc", "0");
-    row("12345", "", "0");
-    row("12345", "1e9", "123450000");
-    row("1e10", "9e9", "9E+19");
-    row("1e-9", ".01", "1E-11");
-    row("12 34", "2", "2468");
+    row("99999", "1e9", "999990000");  // the box keeps nine characters
     // Beyond the double range the box keeps what it showed.
     row("1e300", "1e9", "marker");
-    row("9e999", "2", "marker");
 }
 
 void SettingsTest::productOfTypedTexts() {
@@ -166,12 +166,6 @@ void SettingsTest::multiplierChangesRecomputeToo() {
     QCOMPARE(text("txtCopy"), QStringLiteral("456765"));
     type("txtMulti", QStringLiteral("1.5"));
     QCOMPARE(text("txtCopy"), QStringLiteral("18517.5"));
-    type("txtMulti", QStringLiteral("1e9"));
-    QCOMPARE(text("txtCopy"), QStringLiteral("123450000"));
-    type("txtStart", QStringLiteral("1e300"));
-    QCOMPARE(text("txtCopy"), QStringLiteral("123450000"));  // overflow: unchanged
-    type("txtMulti", QStringLiteral("-1"));
-    QCOMPARE(text("txtCopy"), QStringLiteral("-1E+300"));
 }
 
 void SettingsTest::engineWritesUpdateTheProduct() {

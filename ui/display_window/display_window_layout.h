@@ -4,7 +4,8 @@
 
 #include <array>
 
-#include "../toolkit/twips.h"
+#include "toolkit/colour_value.h"
+#include "toolkit/twips.h"
 
 namespace whirlomat {
 
@@ -22,5 +23,15 @@ inline constexpr std::array<int, 8> kLblDisplayLefts{9840, 8448, 7060, 5672, 428
 inline constexpr int kLblDisplayTop = -480;
 inline constexpr int kLblDisplayWidth = 1215;
 inline constexpr int kLblDisplayHeight = 3495;
+
+// Slider1: its range, steps and the selection shown at first.
+inline constexpr int kSlider1Minimum = 0;
+inline constexpr int kSlider1Maximum = 5000;
+inline constexpr int kSlider1SmallChange = 1;
+inline constexpr int kSlider1LargeChange = 55;
+inline constexpr int kSlider1SelectionLength = 33;
+
+// lblSpeed's digits, 0x00BBGGRR; the big digits are colour::kPureGreen.
+inline constexpr ColourValue kOrange = 0x000080FF;
 
 }  // namespace whirlomat

@@ -3,26 +3,17 @@
 #include <QIcon>
 #include <QPainter>
 
-#include "../main_window/main_window_instance.h"
-#include "../toolkit/caption_label.h"
-#include "../toolkit/colour_value.h"
-#include "../toolkit/contract_timer.h"
-#include "../toolkit/fonts.h"
-#include "../toolkit/frame_pacer.h"
-#include "../toolkit/selection_slider.h"
-#include "../toolkit/text_box.h"
-#include "../toolkit/text_conversion.h"
-#include "display_window_layout.h"
-#include "main_window/frm_spinner_main.h"
+#include "display_window/display_window_layout.h"
+#include "main_window/main_window_instance.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/colour_value.h"
+#include "toolkit/contract_timer.h"
+#include "toolkit/fonts.h"
+#include "toolkit/frame_pacer.h"
+#include "toolkit/selection_slider.h"
+#include "toolkit/text_conversion.h"
 
 using namespace whirlomat;
-
-namespace {
-
-constexpr ColourValue kOrange = 0x000080FF;
-constexpr ColourValue kPureGreen = 0x0000FF00;
-
-}  // namespace
 
 // The display window's controls, and the main window's interval text, as DisplayEngine sees them.
 class frmDisplay::Adapter final : public DisplayControls {
@@ -36,9 +27,7 @@ public:
         w_.lblSpeed_->setCaption(toQString(caption));
     }
     void setMainIntervalText(std::string_view text) override {
-        auto* interval = theMainWindow().findChild<TextBox*>(QStringLiteral("txtInterval"));
-        Q_ASSERT(interval);
-        interval->write(toQString(text));
+        w_.writeMainInterval_(toQString(text));
     }
     void setDigitCaption(int index, std::string_view caption) override {
         w_.lblDisplay_.at(static_cast<std::size_t>(index))->setCaption(toQString(caption));
@@ -51,7 +40,13 @@ private:
 };
 
 frmDisplay::frmDisplay(QWidget* parent, TimerClock& clock)
-    : QWidget(parent), adapter_(std::make_unique<Adapter>(*this)), engine_(*adapter_) {
+    : frmDisplay(&writeMainCountdownInterval, parent, clock) {}
+
+frmDisplay::frmDisplay(MainIntervalWriter writeMainInterval, QWidget* parent, TimerClock& clock)
+    : QWidget(parent),
+      writeMainInterval_(std::move(writeMainInterval)),
+      adapter_(std::make_unique<Adapter>(*this)),
+      engine_(*adapter_) {
     installFontSubstitutes();
     setObjectName(QStringLiteral("frmDisplay"));
     setWindowTitle(QStringLiteral("Whirlomat"));
@@ -68,7 +63,7 @@ frmDisplay::frmDisplay(QWidget* parent, TimerClock& clock)
         label->setFont(describedFont(font::kAgencyFb, 144, FontStyle::Bold));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setCaption(QStringLiteral("8"));
-        label->setColours(colour::kMenuText, kPureGreen);
+        label->setColours(colour::kMenuText, colour::kPureGreen);
         label->setGeometry(
             toPixels({kLblDisplayLefts[i], kLblDisplayTop, kLblDisplayWidth, kLblDisplayHeight}));
         lblDisplay_[i] = label;
@@ -84,14 +79,14 @@ frmDisplay::frmDisplay(QWidget* parent, TimerClock& clock)
 
     Slider1_ = new SelectionSlider(Qt::Horizontal, this);
     Slider1_->setObjectName(QStringLiteral("Slider1"));
-    Slider1_->setRange(0, 5000);
+    Slider1_->setRange(kSlider1Minimum, kSlider1Maximum);
     Slider1_->setValue(0);
-    Slider1_->setSingleStep(1);
-    Slider1_->setPageStep(55);
+    Slider1_->setSingleStep(kSlider1SmallChange);
+    Slider1_->setPageStep(kSlider1LargeChange);
     Slider1_->setTickPosition(QSlider::TicksBothSides);
     Slider1_->setTickInterval(1);
     Slider1_->setSelectionStart(0);
-    Slider1_->setSelectionLength(33);
+    Slider1_->setSelectionLength(kSlider1SelectionLength);
     Slider1_->setFocusPolicy(Qt::StrongFocus);
     Slider1_->setGeometry(toPixels(kSlider1Place));
     Slider1_->setFocus();

@@ -1,7 +1,7 @@
 #pragma once
 // The four colour schemes: the ground (Frame2), the cells' background and the digits.
 
-#include "../toolkit/colour_value.h"
+#include "toolkit/colour_value.h"
 
 namespace whirlomat {
 
@@ -13,7 +13,6 @@ struct ColourScheme {
 
 namespace scheme {
 using namespace colour;
-inline constexpr ColourValue kPureGreen = 0x0000FF00;
 inline constexpr ColourScheme kNormal{kButtonFace, kButtonFace, kButtonText};
 inline constexpr ColourScheme kNegative{kButtonText, kButtonText, kHighlightText};
 inline constexpr ColourScheme kGrey{kButtonFace, kButtonFace, kHighlightText};

@@ -1,8 +1,8 @@
 #include "frm_spinner_main.h"
 
-#include "../toolkit/frame_pacer.h"
-#include "../toolkit/program_end.h"
-#include "colour_schemes.h"
+#include "main_window/colour_schemes.h"
+#include "toolkit/frame_pacer.h"
+#include "toolkit/program_end.h"
 
 using namespace whirlomat;
 

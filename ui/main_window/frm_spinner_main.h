@@ -10,11 +10,11 @@
 
 #include <QMainWindow>
 
-#include "main_window_controls.h"
+#include "main_window/main_window_controls.h"
+#include "main_window/window_controls_adapter.h"
 #include "whirlomat/clock_seeded_random.h"
 #include "whirlomat/digit_engine.h"
 #include "whirlomat/settings.h"
-#include "window_controls_adapter.h"
 
 namespace whirlomat {
 struct ColourScheme;
@@ -35,6 +35,8 @@ public:
     void fluro();
 
     const whirlomat::DigitEngine& engine() const { return engine_; }
+    // Writes the countdown interval text as a user's edit would, running its change chain.
+    void writeCountdownInterval(const QString& text) { c_.txtInterval->write(text); }
 
 private:
     void connectEngine();

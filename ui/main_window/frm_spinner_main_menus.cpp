@@ -1,8 +1,8 @@
 // The "Output" and "Visual" menus of the main window. Each item first does its action, then
 // writes the check marks of its own group in a fixed order. No variable keeps the choice.
 
-#include "colour_schemes.h"
-#include "frm_spinner_main.h"
+#include "main_window/colour_schemes.h"
+#include "main_window/frm_spinner_main.h"
 
 using namespace whirlomat;
 

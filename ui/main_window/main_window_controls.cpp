@@ -7,17 +7,14 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "../toolkit/fonts.h"
-#include "main_window_layout.h"
+#include "main_window/main_window_layout.h"
+#include "toolkit/fonts.h"
 
 namespace whirlomat {
 
 namespace {
 
 const QString kMakerWebAddress = QStringLiteral("http://www.example.com/whirlomat");
-constexpr ColourValue kPanelGrey = 0x00C0C0C0;
-constexpr ColourValue kDarkRed = 0x00000080;
-constexpr ColourValue kRed = 0x000000FF;
 
 QString name(const char* text) {
     return QString::fromLatin1(text);
@@ -43,12 +40,12 @@ QPushButton* makeButton(QWidget* panel, const char* objectName, const QString& c
 // Text box colours: a fixed colour goes into the palette; the two desktop roles the boxes use,
 // window background and window text, are already the line edit's own roles (Base, Text) and so
 // follow the desktop palette untouched.
-TextBox* makeTextBox(QWidget* panel, const char* objectName, const QString& text, int limit,
+TextBox* makeTextBox(QWidget* panel, const char* objectName, defaults::TextBoxDefault first,
                      ColourValue background, ColourValue foreground) {
     auto* box = make<TextBox>(panel, name(objectName));
     box->setFont(describedFont(font::kAgencyFb, 30));
-    box->setMaxLength(limit);
-    box->write(text);
+    box->setMaxLength(first.maxLength);
+    box->write(QString::fromLatin1(first.text));
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     box->setFocusPolicy(Qt::StrongFocus);
     QPalette palette = box->palette();
@@ -125,7 +122,7 @@ void buildControlsPanel(MainWindowControls& c) {
     c.cmdstart = makeButton(panel, "cmdstart", QStringLiteral("Countdown"), startCountdown);
     c.cmdPause = makeButton(panel, "cmdPause", QStringLiteral("Pause"), startCountdown);
     c.cmdPause->hide();
-    c.txtStart = makeTextBox(panel, "txtStart", QStringLiteral("00000"), 5, kPanelGrey, kDarkRed);
+    c.txtStart = makeTextBox(panel, "txtStart", defaults::kTxtStart, kPanelGrey, kDarkRed);
     // No label describes the text boxes, so a screen reader hears these names instead.
     c.txtStart->setAccessibleName(QStringLiteral("Number"));
     c.cmdSpin = makeButton(panel, "cmdSpin", QStringLiteral("Spin"),
@@ -135,37 +132,41 @@ void buildControlsPanel(MainWindowControls& c) {
     c.CmdPauseAuto->hide();
     c.cmdClear =
         makeButton(panel, "cmdClear", QStringLiteral("Zero"), QStringLiteral("Set All to Zero"));
-    c.txtInterval = makeTextBox(panel, "txtInterval", QStringLiteral("93"), 4,
+    c.txtInterval = makeTextBox(panel, "txtInterval", defaults::kTxtInterval,
                                 colour::kWindowBackground, colour::kWindowText);
     c.txtInterval->setAccessibleName(QStringLiteral("Countdown interval"));
 
     c.sldSpeed = make<QSlider>(panel, QStringLiteral("sldSpeed"), Qt::Horizontal);
-    c.sldSpeed->setRange(0, 5000);
-    c.sldSpeed->setValue(93);
-    c.sldSpeed->setSingleStep(1);
-    c.sldSpeed->setPageStep(5);
+    c.sldSpeed->setRange(defaults::kSpeedMinimum, defaults::kSpeedMaximum);
+    c.sldSpeed->setValue(defaults::kSpeedValue);
+    c.sldSpeed->setSingleStep(defaults::kSpeedSmallChange);
+    c.sldSpeed->setPageStep(defaults::kSpeedLargeChange);
     c.sldSpeed->setTickPosition(QSlider::TicksAbove);
     c.sldSpeed->setTickInterval(100);
     c.sldSpeed->setFocusPolicy(Qt::StrongFocus);
     c.sldSpeed->setToolTip(QStringLiteral("Adjust Countdown Speed  in Milliseconds"));
     c.sldSpeed->setAccessibleName(QStringLiteral("Countdown Speed"));
 
-    c.txtloop = makeTextBox(panel, "txtloop", QStringLiteral("23"), 4, colour::kWindowBackground,
+    c.txtloop = makeTextBox(panel, "txtloop", defaults::kTxtloop, colour::kWindowBackground,
                             colour::kWindowText);
     c.txtloop->setToolTip(QStringLiteral("Speed of Auto-Spinner"));
     c.txtloop->setAccessibleName(QStringLiteral("Spin interval"));
     c.cmdExit = makeButton(panel, "cmdExit", QStringLiteral("Exit"), QStringLiteral("Exit Device"));
-    c.txtMulti = makeTextBox(panel, "txtMulti", QStringLiteral("037"), 3, kPanelGrey, kDarkRed);
+    c.txtMulti = makeTextBox(panel, "txtMulti", defaults::kTxtMulti, kPanelGrey, kDarkRed);
     c.txtMulti->setAccessibleName(QStringLiteral("Multiplier"));
-    c.txtCopy = makeTextBox(panel, "txtCopy", QStringLiteral("000000000"), 9, kPanelGrey, kDarkRed);
+    c.txtCopy = makeTextBox(panel, "txtCopy", defaults::kTxtCopy, kPanelGrey, kDarkRed);
     c.txtCopy->setAccessibleName(QStringLiteral("Product"));
 }
 
 void buildTimers(MainWindowControls& c, TimerClock& clock) {
-    c.tmr4 = new ContractTimer(QStringLiteral("tmr4"), 333, c.Frame2, clock);
-    c.Timer1 = new ContractTimer(QStringLiteral("Timer1"), 500, c.Frame2, clock);
-    c.Timer2 = new ContractTimer(QStringLiteral("Timer2"), 1000, c.Frame2, clock);
-    c.Timer3 = new ContractTimer(QStringLiteral("Timer3"), 93, c.Frame2, clock);
+    const auto makeTimer = [&c, &clock](const char* name, TimerName timer) {
+        return new ContractTimer(QString::fromLatin1(name), defaults::timerInterval(timer),
+                                 c.Frame2, clock);
+    };
+    c.tmr4 = makeTimer("tmr4", TimerName::tmr4);
+    c.Timer1 = makeTimer("Timer1", TimerName::Timer1);
+    c.Timer2 = makeTimer("Timer2", TimerName::Timer2);
+    c.Timer3 = makeTimer("Timer3", TimerName::Timer3);
 }
 
 void buildMenus(QMainWindow& window, MainWindowControls& c) {

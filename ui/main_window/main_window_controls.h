@@ -9,11 +9,11 @@
 #include <QSlider>
 #include <array>
 
-#include "../toolkit/caption_label.h"
-#include "../toolkit/colour_frame.h"
-#include "../toolkit/contract_timer.h"
-#include "../toolkit/hatch_shape.h"
-#include "../toolkit/text_box.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/colour_frame.h"
+#include "toolkit/contract_timer.h"
+#include "toolkit/hatch_shape.h"
+#include "toolkit/text_box.h"
 
 class QMainWindow;
 

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "frm_spinner_main.h"
+#include "main_window/frm_spinner_main.h"
 
 namespace whirlomat {
 
@@ -13,6 +13,10 @@ frmSpinnerMain& theMainWindow() {
     auto* main = new frmSpinnerMain;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, main, &QObject::deleteLater);
     return *main;
+}
+
+void writeMainCountdownInterval(const QString& text) {
+    theMainWindow().writeCountdownInterval(text);
 }
 
 }  // namespace whirlomat

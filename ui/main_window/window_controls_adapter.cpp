@@ -1,6 +1,6 @@
 #include "window_controls_adapter.h"
 
-#include "../toolkit/text_conversion.h"
+#include "toolkit/text_conversion.h"
 
 namespace whirlomat {
 

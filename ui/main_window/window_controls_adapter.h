@@ -1,7 +1,7 @@
 #pragma once
 // The main window's widgets as the digit engine and the settings see them.
 
-#include "main_window_controls.h"
+#include "main_window/main_window_controls.h"
 #include "whirlomat/engine_controls.h"
 #include "whirlomat/settings.h"
 

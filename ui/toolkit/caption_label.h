@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-#include "colour_value.h"
+#include "toolkit/colour_value.h"
 
 namespace whirlomat {
 

@@ -3,7 +3,7 @@
 
 #include <QFrame>
 
-#include "colour_value.h"
+#include "toolkit/colour_value.h"
 
 namespace whirlomat {
 

@@ -19,6 +19,8 @@ inline constexpr ColourValue kWindowText = 0x80000008;
 inline constexpr ColourValue kHighlightText = 0x8000000E;
 inline constexpr ColourValue kButtonFace = 0x8000000F;
 inline constexpr ColourValue kButtonText = 0x80000012;
+// The one fixed colour both windows use: the Fluro digits and the display window's digits.
+inline constexpr ColourValue kPureGreen = 0x0000FF00;
 }  // namespace colour
 
 constexpr bool isPaletteRole(ColourValue value) {

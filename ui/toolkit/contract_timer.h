@@ -13,7 +13,7 @@
 
 #include <QObject>
 
-#include "timer_clock.h"
+#include "toolkit/timer_clock.h"
 #include "whirlomat/tick_schedule.h"
 
 class QSocketNotifier;

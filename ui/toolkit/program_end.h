@@ -3,7 +3,7 @@
 // disabled before the event loop is told to quit, so no tick and no handler of ours runs after
 // the decision to end.
 
-#include "timer_clock.h"
+#include "toolkit/timer_clock.h"
 
 namespace whirlomat {
 

@@ -4,7 +4,7 @@
 
 #include <QtTest>
 
-#include "../ui/window_fixture.h"
+#include "window_fixture.h"
 
 namespace {
 

@@ -1,0 +1,44 @@
+#pragma once
+// The main window's controls as they are created, before its load step: timer intervals, the
+// countdown slider's range and steps, and each text box's first text and character limit. The
+// window builds its controls from these, and the engine's tests start their fakes from them, so
+// they are plain values without Qt. Places, sizes and fixed colours are in the layout header.
+
+#include "whirlomat/engine_controls.h"
+
+namespace whirlomat::defaults {
+
+// Timer intervals in milliseconds.
+constexpr int timerInterval(TimerName timer) {
+    switch (timer) {
+        case TimerName::tmr4:
+            return 333;
+        case TimerName::Timer1:
+            return 500;
+        case TimerName::Timer2:
+            return 1000;
+        case TimerName::Timer3:
+            return 93;
+    }
+    return 0;
+}
+
+// sldSpeed, the countdown interval in milliseconds.
+inline constexpr int kSpeedMinimum = 0;
+inline constexpr int kSpeedMaximum = 5000;
+inline constexpr int kSpeedSmallChange = 1;
+inline constexpr int kSpeedLargeChange = 5;
+inline constexpr int kSpeedValue = 93;
+
+struct TextBoxDefault {
+    const char* text;
+    int maxLength;
+};
+
+inline constexpr TextBoxDefault kTxtStart{"00000", 5};
+inline constexpr TextBoxDefault kTxtInterval{"93", 4};
+inline constexpr TextBoxDefault kTxtloop{"23", 4};
+inline constexpr TextBoxDefault kTxtMulti{"037", 3};
+inline constexpr TextBoxDefault kTxtCopy{"000000000", 9};
+
+}  // namespace whirlomat::defaults
