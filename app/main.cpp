@@ -13,9 +13,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Whirlomat"));
     QApplication::setApplicationVersion(QStringLiteral(WHIRLOMAT_VERSION_TEXT));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Whirlomat"));
-    whirlomat::endProgramWithLastWindow();
+    whirlomat::TimerClock& clock = whirlomat::monotonicClock();
+    whirlomat::endProgramWithLastWindow(clock);
 
-    frmSpinnerMain window;
+    frmSpinnerMain window(nullptr, clock);
     window.show();
     whirlomat::endProgramWhenDestroyedFromOutside(window);
     return QApplication::exec();

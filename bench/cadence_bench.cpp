@@ -3,12 +3,15 @@
 // tick is stamped on the steady clock as the timer's signal reaches us, and compared with its
 // ideal time: the moment the countdown was started plus k intervals. The process's CPU time and
 // the paints of a digit cell are counted over the same run; an idle window is watched for any
-// wake-up of our timers.
+// wake-up of our timers and for what it repaints. Some runs are repeated while another process
+// keeps one core busy.
 //
 // Set WHIRLOMAT_BENCH_LONG=1 for 1,000 ticks at every interval and the full countdown from
 // 00600 at 1000 ms (about 12 minutes more on each platform).
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QEventLoop>
 #include <QScreen>
@@ -17,6 +20,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -85,22 +90,51 @@ private:
     Sample start_;
 };
 
-// Counts the events of one kind that reach the watched objects.
+// Counts the events of one kind that reach the watched objects, and for paints the pixels they
+// cover.
 class EventCounter : public QObject {
 public:
     explicit EventCounter(QEvent::Type type) : type_(type) {}
     void watch(QObject* object) { object->installEventFilter(this); }
     int count = 0;
+    double paintedPixels = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == type_)
+        if (event->type() == type_) {
             ++count;
+            if (type_ == QEvent::Paint)
+                for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+                    paintedPixels += static_cast<double>(rect.width()) * rect.height();
+        }
         return false;
     }
 
 private:
     QEvent::Type type_;
+};
+
+// Another process that keeps one core busy for as long as this lives.
+class BusyCore {
+public:
+    BusyCore() : pid_(fork()) {
+        if (pid_ == 0) {
+            volatile std::uint64_t spins = 0;
+            for (;;)
+                spins = spins + 1;
+        }
+    }
+    ~BusyCore() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    BusyCore(const BusyCore&) = delete;
+    BusyCore& operator=(const BusyCore&) = delete;
+
+private:
+    pid_t pid_;
 };
 
 // Spins the event loop for a while, as an idle program does.
@@ -161,7 +195,7 @@ TickRun recordTicks(whirlomat::ContractTimer* timer, QWidget* watched, std::size
 template <typename Done>
 TickRun recordTicks(WindowDriver& driver, const char* button, const char* timerName,
                     std::size_t expectedTicks, std::chrono::milliseconds timeout, Done done) {
-    auto* clicked = driver.find<QPushButton>(button);
+    auto* clicked = child<QPushButton>(driver.mainWindow(), button);
     QObject scope;
     TickRun* current = nullptr;
     QObject::connect(clicked, &QPushButton::clicked, &scope, [&current] {
@@ -207,17 +241,18 @@ Lateness latenessOf(const TickRun& run, std::size_t count, int interval) {
     return result;
 }
 
-// Ticks achieved over the run against the ticks an ideal timer gives in the same time.
+// Ticks achieved over the run against the ticks an ideal timer gives in the same time. The ratio
+// has a target when ratioTarget is not 0; lateness and drift when latenessTargets is set.
 // A timer re-timed by its own ticks (the auto-spinner) has no one grid: then onGrid is false.
 void printCadence(const std::string& prefix, const TickRun& run, std::size_t count, int interval,
-                  double ratioTarget, bool withTargets, bool onGrid = true) {
+                  double ratioTarget, bool latenessTargets, bool onGrid = true) {
     const double span = milliseconds(run.ticks[count - 1] - run.started);
     const auto ideal = static_cast<std::size_t>(span / interval);
     const double ratio =
         static_cast<double>(count) / static_cast<double>(std::max<std::size_t>(ideal, 1));
     const Lateness late = latenessOf(run, count, interval);
-    const Goal goal = withTargets ? Goal::AtLeast : Goal::None;
-    const Goal below = withTargets ? Goal::Below : Goal::None;
+    const Goal goal = ratioTarget != 0 ? Goal::AtLeast : Goal::None;
+    const Goal below = latenessTargets ? Goal::Below : Goal::None;
     printFigure(prefix + "ratio", ratio, "", goal, ratioTarget,
                 std::to_string(count) + " ticks, ideal " + std::to_string(ideal) + " in " +
                     std::to_string(span / 1000.0).substr(0, 6) + " s");
@@ -238,10 +273,10 @@ public:
     explicit CadenceBench(WindowDriver& driver)
         : driver_(driver), platform_(QGuiApplication::platformName().toStdString()) {}
 
-    void idle(const std::string& when);
-    void bareTimer(int interval, std::size_t ticks);
+    void idle(const std::string& when, const char* focusBox = nullptr);
+    void bareTimer(int interval, std::size_t ticks, const std::string& variant = "reference");
     void runGaps();
-    void countdown(int interval, int startNumber);
+    void countdown(int interval, int startNumber, const std::string& variant = "countdown");
     void singleSpin(int interval);
     void autoSpin(int interval, std::size_t ticks);
 
@@ -250,21 +285,23 @@ private:
     std::string platform_;
 };
 
-void CadenceBench::idle(const std::string& when) {
+void CadenceBench::idle(const std::string& when, const char* focusBox) {
+    if (focusBox)
+        child<QWidget>(driver_.mainWindow(), focusBox)->setFocus();
     idleFor(std::chrono::milliseconds(300));  // let what is pending settle first
     EventCounter timerWakeups(QEvent::SockAct);
     int ticks = 0;
     QObject scope;
-    for (auto* timer : driver_.window().findChildren<whirlomat::ContractTimer*>()) {
+    for (auto* timer : driver_.mainWindow().findChildren<whirlomat::ContractTimer*>()) {
         for (auto* notifier : timer->findChildren<QSocketNotifier*>())
             timerWakeups.watch(notifier);
         QObject::connect(timer, &whirlomat::ContractTimer::timer, &scope, [&ticks] { ++ticks; });
     }
-    // The digit cells wait for the next frame with a timer of their own while a caption is due.
-    EventCounter frameWaits(QEvent::Timer);
-    for (auto* label : driver_.window().findChildren<whirlomat::CaptionLabel*>())
-        frameWaits.watch(label);
-    const double seconds = 2.0;
+    EventCounter paints(QEvent::Paint);
+    for (auto* widget : driver_.mainWindow().findChildren<QWidget*>())
+        paints.watch(widget);
+    paints.watch(&driver_.mainWindow());
+    const double seconds = 4.0;
     const long wakeupsBefore = mainThreadWakeups();
     const double cpuBefore = processCpuSeconds();
     idleFor(std::chrono::milliseconds(static_cast<int>(seconds * 1000)));
@@ -277,18 +314,19 @@ void CadenceBench::idle(const std::string& when) {
     const std::string focused = focus ? focus->objectName().toStdString() : std::string("nothing");
     printFigure(prefix + "cpu", cpu / seconds * 100.0, "%", Goal::Below, 0.1,
                 "process CPU time per wall time, no timer running, focus on " + focused);
-    printFigure(prefix + "timer_wakeups", timerWakeups.count + ticks + frameWaits.count, "count",
-                Goal::AtMost, 0,
-                "wake-ups of our timers and of the labels' frame waits in " +
-                    std::to_string(seconds).substr(0, 3) + " s");
+    printFigure(prefix + "timer_wakeups", timerWakeups.count + ticks, "count", Goal::AtMost, 0,
+                "wake-ups of our timers in " + std::to_string(seconds).substr(0, 3) + " s");
     printFigure(prefix + "main_thread_wakeups", static_cast<double>(wakeups) / seconds, "/s",
                 Goal::None, 0,
-                "any cause, Qt's included; 0.5/s is the bench's own end-of-wait timer");
+                "any cause, Qt's included; 0.25/s is the bench's own end-of-wait timer");
+    printFigure(prefix + "painted_pixels", paints.paintedPixels / seconds, "px/s", Goal::None, 0,
+                std::to_string(paints.count) + " paint events of the window's widgets");
 }
 
 // A timer of the same kind with no window work at all: what this machine allows right now.
-void CadenceBench::bareTimer(int interval, std::size_t ticks) {
-    whirlomat::ContractTimer timer(QStringLiteral("bare"), interval, nullptr);
+void CadenceBench::bareTimer(int interval, std::size_t ticks, const std::string& variant) {
+    whirlomat::ContractTimer timer(QStringLiteral("bare"), interval, nullptr,
+                                   whirlomat::monotonicClock());
     const auto timeout = std::chrono::milliseconds(interval) * ticks * 2 + std::chrono::seconds(5);
     const TickRun run = recordTicks(
         &timer, nullptr, ticks, timeout,
@@ -299,7 +337,7 @@ void CadenceBench::bareTimer(int interval, std::size_t ticks) {
         [ticks](const TickRun& r) { return r.ticks.size() >= ticks; });
     timer.setEnabled(false);
     const std::string prefix =
-        "cadence." + platform_ + ".reference.bare_timer." + std::to_string(interval) + "ms.";
+        "cadence." + platform_ + "." + variant + ".bare_timer." + std::to_string(interval) + "ms.";
     if (!run.finished) {
         printUnmeasured(prefix + "ratio", "the bare timer did not tick often enough");
         return;
@@ -335,7 +373,7 @@ void CadenceBench::runGaps() {
                 "the longest time the machine did not run that loop");
 }
 
-void CadenceBench::countdown(int interval, int startNumber) {
+void CadenceBench::countdown(int interval, int startNumber, const std::string& variant) {
     driver_.putNumber(QStringLiteral("%1").arg(startNumber, 5, 10, QLatin1Char('0')));
     driver_.type("txtInterval", QString::number(interval));
     // The tick that finds 00000 ends the countdown: startNumber + 1 ticks in all.
@@ -346,23 +384,23 @@ void CadenceBench::countdown(int interval, int startNumber) {
                                     [timer3](const TickRun&) { return !timer3->enabled(); });
 
     const std::string prefix =
-        "cadence." + platform_ + ".countdown." + std::to_string(interval) + "ms.";
+        "cadence." + platform_ + "." + variant + "." + std::to_string(interval) + "ms.";
     if (!run.finished || run.ticks.size() != count) {
-        if (driver_.find<QPushButton>("cmdPause")->isVisible())
+        if (child<QPushButton>(driver_.mainWindow(), "cmdPause")->isVisible())
             driver_.click("cmdPause");
         printUnmeasured(prefix + "ratio", "the countdown did not end in time: " +
                                               std::to_string(run.ticks.size()) + " ticks");
         return;
     }
-    printCadence(prefix, run, count, interval, interval == 1 ? 0.99 : 0.999, true);
+    printCadence(prefix, run, count, interval, 0.999, interval >= 5);
 
-    if (interval == 1) {
+    if (interval == 1 && variant == "countdown") {
         // A thousand changes a second must not cost a thousand paints a second.
         const bool onScreen = platform_ != "offscreen";
         printFigure(prefix + "cpu", run.cpuSeconds / run.wallSeconds * 100.0, "%",
                     onScreen ? Goal::Below : Goal::None, 10,
                     "process CPU time per wall time, % of one core");
-        const double refresh = driver_.window().screen()->refreshRate();
+        const double refresh = driver_.mainWindow().screen()->refreshRate();
         printFigure(prefix + "units_cell_paints", run.unitsCellPaints / run.wallSeconds, "/s",
                     Goal::AtMost, refresh * 1.05,
                     "the screen refreshes " + std::to_string(static_cast<int>(refresh)) +
@@ -399,17 +437,23 @@ void CadenceBench::singleSpin(int interval) {
 void CadenceBench::autoSpin(int interval, std::size_t ticks) {
     driver_.type("txtloop", QString::number(interval));
     const auto timeout = std::chrono::milliseconds(interval) * ticks * 2 + std::chrono::seconds(5);
-    const TickRun run = recordTicks(driver_, "cmdAuto", "Timer1", ticks, timeout,
-                                    [ticks](const TickRun& r) { return r.ticks.size() >= ticks; });
+    TickRun run = recordTicks(driver_, "cmdAuto", "Timer1", ticks + 1, timeout,
+                              [ticks](const TickRun& r) { return r.ticks.size() > ticks; });
     driver_.click("CmdPauseAuto");
+    // The first tick comes after Timer1's previous interval (500 ms at first) and re-times it to
+    // the spin interval: the rate is measured from that tick on.
+    if (run.finished) {
+        run.started = run.ticks.front();
+        run.ticks.erase(run.ticks.begin());
+    }
     const std::string prefix =
         "cadence." + platform_ + ".spin.auto." + std::to_string(interval) + "ms.";
     if (!run.finished) {
         printUnmeasured(prefix + "ratio", "the auto-spinner did not tick often enough");
         return;
     }
-    // Each tick re-times the auto-spinner from its handler: reported, no target.
-    printCadence(prefix, run, ticks, interval, 0, false, false);
+    // Each tick re-times the auto-spinner from its handler, counted from the tick's moment.
+    printCadence(prefix, run, ticks, interval, 0.998, false, false);
 }
 
 }  // namespace
@@ -425,13 +469,26 @@ int main(int argc, char** argv) {
 
     const std::vector<std::pair<const char*, std::function<void()>>> runs = {
         {"idle.after_start", [&] { bench.idle("after_start"); }},
+        {"idle.text_box_focused", [&] { bench.idle("text_box_focused", "txtInterval"); }},
         {"reference.run_gaps", [&] { bench.runGaps(); }},
         {"reference.bare_timer.1ms", [&] { bench.bareTimer(1, 2000); }},
+        {"reference.bare_timer.5ms", [&] { bench.bareTimer(5, 400); }},
+        {"reference.bare_timer.23ms", [&] { bench.bareTimer(23, 100); }},
+        {"reference.bare_timer.93ms", [&] { bench.bareTimer(93, 30); }},
+        {"reference.bare_timer.1000ms", [&] { bench.bareTimer(1000, 3); }},
         {"countdown.1ms", [&] { bench.countdown(1, 2000); }},
         {"countdown.5ms", [&] { bench.countdown(5, 1000); }},
         {"countdown.23ms", [&] { bench.countdown(23, 1000); }},
         {"countdown.93ms", [&] { bench.countdown(93, longMode ? 1000 : 200); }},
         {"countdown.1000ms", [&] { bench.countdown(1000, longMode ? 600 : 9); }},
+        {"under_load",
+         [&] {
+             const BusyCore busy;
+             bench.bareTimer(5, 400, "under_load");
+             bench.countdown(1, 2000, "under_load.countdown");
+             bench.countdown(5, 1000, "under_load.countdown");
+             bench.countdown(23, 400, "under_load.countdown");
+         }},
         {"spin.single.23ms", [&] { bench.singleSpin(23); }},
         {"spin.auto.23ms", [&] { bench.autoSpin(23, longMode ? 1000 : 400); }},
         {"spin.auto.1ms", [&] { bench.autoSpin(1, 2000); }},

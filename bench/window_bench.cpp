@@ -18,7 +18,7 @@ WindowDriver* driver = nullptr;
 // Puts 99999 into the cells and starts a countdown at the slider's longest interval, 5 s, so that
 // its own timer hardly ever ticks while the benchmark delivers the ticks itself.
 void restartCountdown() {
-    if (driver->find<QPushButton>("cmdPause")->isVisible())
+    if (child<QPushButton>(driver->mainWindow(), "cmdPause")->isVisible())
         driver->click("cmdPause");
     driver->putNumber(QStringLiteral("99999"));
     driver->type("txtInterval", QStringLiteral("5000"));
@@ -69,7 +69,7 @@ void countdown_tick_after_idle(benchmark::State& state) {
 // Every widget of the window painted once, at 96 dpi, into a picture the size of the window:
 // the work of a full repaint without the copy to the screen.
 void full_repaint(benchmark::State& state) {
-    frmSpinnerMain& window = driver->window();
+    frmSpinnerMain& window = driver->mainWindow();
     QImage picture(window.size(), QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(1);
     for (auto _ : state) {

@@ -14,19 +14,39 @@ namespace {
 
 using Timer = VirtualClock::Timer;
 
+// Something that happens at a moment: it reaches the program as an event, handled when the
+// program gets to it. A named one shows in the log where it ran.
 struct Action {
     int atMs;
-    std::function<void(Timer&)> apply;
+    std::function<void(Timer&, VirtualClock&)> apply;
+    const char* name = nullptr;
 };
 
 Action enableAt(int ms) {
-    return {ms, [](Timer& t) { t.setEnabled(true); }};
+    return {ms, [](Timer& t, VirtualClock&) { t.setEnabled(true); }};
 }
 Action disableAt(int ms) {
-    return {ms, [](Timer& t) { t.setEnabled(false); }};
+    return {ms, [](Timer& t, VirtualClock&) { t.setEnabled(false); }};
 }
 Action intervalAt(int ms, int interval) {
-    return {ms, [interval](Timer& t) { t.setInterval(interval); }};
+    return {ms, [interval](Timer& t, VirtualClock&) { t.setInterval(interval); }};
+}
+// The program cannot run for a while: the machine is busy elsewhere, or it was stopped.
+Action pauseAt(int ms, int duration) {
+    return {ms, [duration](Timer&, VirtualClock& clock) { clock.spend(Milliseconds(duration)); }};
+}
+Action clickAt(int ms) {
+    return {ms, [](Timer&, VirtualClock&) {}, "click"};
+}
+
+// What the tick handler does on its n-th tick (counted from 1).
+using OnTick = std::function<void(Timer&, VirtualClock&, int)>;
+
+OnTick spendEach(int ms) {
+    return [ms](Timer&, VirtualClock& clock, int) { clock.spend(Milliseconds(ms)); };
+}
+OnTick retimeEach(int interval) {
+    return [interval](Timer& t, VirtualClock&, int) { t.setInterval(interval); };
 }
 
 struct ContractCase {
@@ -34,10 +54,10 @@ struct ContractCase {
     const char* name;
     int initialInterval;
     std::vector<Action> actions;
-    // What the tick handler does on its n-th tick (counted from 1), if anything.
-    std::function<void(Timer&, VirtualClock&, int)> onTick;
+    OnTick onTick;
     int untilMs;
-    std::vector<long long> expectedTicksMs;
+    // The moments ticks were delivered, and named actions as "name@moment", in the order they ran.
+    std::string expected;
 };
 
 class TimerContract : public ::testing::TestWithParam<ContractCase> {};
@@ -46,65 +66,67 @@ TEST_P(TimerContract, TicksFallDueAsTheContractSays) {
     const ContractCase& c = GetParam();
     VirtualClock clock;
     Timer& timer = clock.addTimer("t", c.initialInterval);
+    std::string log;
+    auto note = [&](const std::string& entry) { log += (log.empty() ? "" : " ") + entry; };
     int tickCount = 0;
     timer.onTick = [&] {
+        note(std::to_string(msOf(clock.now())));
         ++tickCount;
         if (c.onTick)
             c.onTick(timer, clock, tickCount);
     };
+    for (const Action& action : c.actions)
+        clock.post(Milliseconds(action.atMs), [&] {
+            if (action.name)
+                note(std::string(action.name) + "@" + std::to_string(msOf(clock.now())));
+            action.apply(timer, clock);
+        });
 
-    for (const Action& action : c.actions) {
-        clock.advance(Milliseconds(action.atMs) - clock.now());
-        action.apply(timer);
-    }
-    clock.advance(Milliseconds(c.untilMs) - clock.now());
+    clock.advance(Milliseconds(c.untilMs));
 
-    std::vector<long long> ticks;
-    for (const auto& tick : clock.ticks())
-        ticks.push_back(msOf(tick.at));
-    EXPECT_EQ(ticks, c.expectedTicksMs);
+    EXPECT_EQ(log, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TimerContract,
     ::testing::Values(
-        ContractCase{"disabled_never_ticks", 100, {}, nullptr, 1000, {}},
+        ContractCase{"disabled_never_ticks", 100, {}, nullptr, 1000, ""},
         ContractCase{"ticks_every_interval_from_enabling",
                      100,
                      {enableAt(30)},
                      nullptr,
                      450,
-                     {130, 230, 330, 430}},
+                     "130 230 330 430"},
         ContractCase{"interval_zero_stalls_an_enabled_timer",
                      0,
                      {enableAt(0), intervalAt(1000, 50)},
                      nullptr,
                      1120,
-                     {1050, 1100}},
+                     "1050 1100"},
         ContractCase{"setting_the_interval_retimes_an_enabled_timer",
                      100,
                      {enableAt(0), intervalAt(250, 100)},
                      nullptr,
                      560,
-                     {100, 200, 350, 450, 550}},
+                     "100 200 350 450 550"},
         ContractCase{"setting_the_interval_leaves_a_disabled_timer_disabled",
                      100,
                      {intervalAt(50, 20)},
                      nullptr,
                      500,
-                     {}},
+                     ""},
         ContractCase{"enabling_an_enabled_timer_does_not_retime_it",
                      100,
                      {enableAt(0), enableAt(150)},
                      nullptr,
                      320,
-                     {100, 200, 300}},
+                     "100 200 300"},
         ContractCase{"disabling_drops_the_pending_tick_and_enabling_retimes",
                      100,
                      {enableAt(0), disableAt(190), enableAt(205)},
                      nullptr,
                      420,
-                     {100, 305, 405}},
+                     "100 305 405"},
         ContractCase{"a_handler_may_disable_its_own_timer",
                      10,
                      {enableAt(0)},
@@ -113,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                              t.setEnabled(false);
                      },
                      200,
-                     {10, 20, 30}},
+                     "10 20 30"},
         ContractCase{"a_handler_that_sets_its_interval_retimes_from_that_moment",
                      100,
                      {enableAt(0)},
@@ -122,23 +144,66 @@ INSTANTIATE_TEST_SUITE_P(
                          t.setInterval(100);
                      },
                      330,
-                     {100, 207, 314}},
-        ContractCase{"missed_ticks_make_one_late_tick_then_the_grid_resumes",
+                     "100 207 314"},
+        ContractCase{"ticks_missed_while_a_handler_ran_follow_it_one_by_one",
                      100,
                      {enableAt(0)},
                      [](Timer&, VirtualClock& clock, int n) {
                          if (n == 1)
-                             clock.spend(Milliseconds(350));
+                             clock.spend(Milliseconds(330));
                      },
                      620,
-                     {100, 450, 500, 600}},
-        ContractCase{"lateness_never_adds_up",
-                     23,
-                     {enableAt(0)},
-                     [](Timer&, VirtualClock& clock, int) { clock.spend(Milliseconds(5)); },
-                     100,
-                     {23, 46, 69, 92}},
-        ContractCase{"longest_interval", 65535, {enableAt(0)}, nullptr, 131070, {65535, 131070}}),
+                     "100 430 430 430 500 600"},
+        ContractCase{"a_pause_of_three_intervals_gives_three_ticks_each_after_the_previous_handler",
+                     50,
+                     {enableAt(0), pauseAt(60, 150)},
+                     spendEach(2),
+                     320,
+                     "50 210 212 214 250 300"},
+        ContractCase{"a_pause_beyond_the_bound_gives_one_tick_then_the_grid",
+                     10,
+                     {enableAt(0), pauseAt(15, 1000)},
+                     nullptr,
+                     1035,
+                     "10 1015 1020 1030"},
+        ContractCase{"a_long_interval_catches_up_within_two_intervals",
+                     1000,
+                     {enableAt(0), pauseAt(900, 1600)},
+                     nullptr,
+                     3100,
+                     "2500 2500 3000"},
+        ContractCase{"disabling_during_catch_up_gives_nothing_more",
+                     50,
+                     {enableAt(0), pauseAt(60, 150), disableAt(120)},
+                     nullptr,
+                     400,
+                     "50 210"},
+        ContractCase{"an_interval_change_during_catch_up_starts_a_new_grid",
+                     50,
+                     {enableAt(0), pauseAt(60, 150), intervalAt(120, 50)},
+                     nullptr,
+                     320,
+                     "50 210 260 310"},
+        ContractCase{"a_click_during_the_pause_runs_between_caught_up_ticks_in_order",
+                     50,
+                     {enableAt(0), pauseAt(60, 150), clickAt(120)},
+                     nullptr,
+                     320,
+                     "50 210 click@210 210 210 250 300"},
+        ContractCase{"a_timer_that_retimes_itself_keeps_its_rate_through_a_pause",
+                     50,
+                     {enableAt(0), pauseAt(60, 150)},
+                     retimeEach(50),
+                     320,
+                     "50 210 210 210 250 300"},
+        ContractCase{"a_timer_that_retimes_itself_after_a_pause_beyond_the_bound_restarts",
+                     50,
+                     {enableAt(0), pauseAt(60, 400)},
+                     retimeEach(50),
+                     560,
+                     "50 460 510 560"},
+        ContractCase{"lateness_never_adds_up", 23, {enableAt(0)}, spendEach(5), 100, "23 46 69 92"},
+        ContractCase{"longest_interval", 65535, {enableAt(0)}, nullptr, 131070, "65535 131070"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TimerContract, TimersDueTogetherTickInCreationOrderAndHandlersRunOneAtATime) {

@@ -1,5 +1,7 @@
 #include "virtual_clock.h"
 
+#include <algorithm>
+
 namespace whirlomat::testing {
 
 VirtualClock::Timer& VirtualClock::addTimer(std::string name, int interval,
@@ -8,6 +10,13 @@ VirtualClock::Timer& VirtualClock::addTimer(std::string name, int interval,
     timer.setInterval(interval);
     timer.onTick = std::move(onTick);
     return timer;
+}
+
+void VirtualClock::post(TimePoint arrival, std::function<void()> handler) {
+    const auto later =
+        std::upper_bound(events_.begin(), events_.end(), arrival,
+                         [](TimePoint at, const Event& event) { return at < event.arrival; });
+    events_.insert(later, Event{arrival, std::move(handler)});
 }
 
 VirtualClock::Timer* VirtualClock::nextDueBy(TimePoint limit) {
@@ -20,16 +29,34 @@ VirtualClock::Timer* VirtualClock::nextDueBy(TimePoint limit) {
     return earliest;
 }
 
+void VirtualClock::deliver(Timer& timer) {
+    now_ = std::max(now_, *timer.schedule_.nextDue());
+    const TimePoint moment = timer.schedule_.tickDelivered(now_);
+    ticks_.push_back({timer.name_, now_});
+    const auto outer = timer.schedule_.beginHandler(moment, now_);
+    if (timer.onTick)
+        timer.onTick();
+    timer.schedule_.endHandler(outer);
+}
+
 void VirtualClock::advance(std::chrono::nanoseconds duration) {
     const TimePoint until = now_ + duration;
-    // A tick that fell due while a handler ran is delivered late, when the handler is done; one
-    // that falls due after `until` waits for the next advance, even if a handler overran.
-    while (Timer* timer = nextDueBy(until)) {
-        now_ = std::max(now_, *timer->schedule_.nextDue());
-        timer->schedule_.tickDelivered(now_);
-        ticks_.push_back({timer->name_, now_});
-        if (timer->onTick)
-            timer->onTick();
+    // What falls due while a handler runs is delivered late, when the handler is done; what falls
+    // due after `until` waits for the next advance, even if a handler overran.
+    for (;;) {
+        Timer* timer = nextDueBy(until);
+        const bool eventFirst = !events_.empty() && events_.front().arrival <= until &&
+                                (!timer || events_.front().arrival < *timer->schedule_.nextDue());
+        if (eventFirst) {
+            Event event = std::move(events_.front());
+            events_.pop_front();
+            now_ = std::max(now_, event.arrival);
+            event.handler();
+        } else if (timer) {
+            deliver(*timer);
+        } else {
+            break;
+        }
     }
     now_ = std::max(now_, until);
 }

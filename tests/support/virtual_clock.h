@@ -1,6 +1,8 @@
 #pragma once
 // A virtual clock for tests: timers that follow exactly the rules of the program's real timer
-// (they share TickSchedule), on a time that moves only when the test says so.
+// (they share TickSchedule), on a time that moves only when the test says so. Besides ticks it
+// delivers events (a click, a key press) that arrive at a given moment: one thing per pass of the
+// event loop, in the order they fell due or arrived.
 
 #include <chrono>
 #include <deque>
@@ -45,20 +47,31 @@ public:
     Timer& addTimer(std::string name, int interval, std::function<void()> onTick = {});
 
     TimePoint now() const { return now_; }
-    // Runs every tick that falls due up to now + duration, in the order they fall due (timers
-    // created earlier first on a tie), each handler to its end before the next tick.
+    // Runs every tick that falls due and every event that arrives up to now + duration, in the
+    // order they fall due or arrive (timers created earlier first on a tie, a tick before an
+    // event arriving at the same moment), each handler to its end before the next.
     void advance(std::chrono::nanoseconds duration);
-    // Time passing inside a running handler: nothing ticks meanwhile.
+    // Time passing inside a running handler, or while the program cannot run: nothing ticks
+    // meanwhile.
     void spend(std::chrono::nanoseconds duration) { now_ += duration; }
+    // An event that arrives at the given moment and is handled when the program gets to it.
+    void post(TimePoint arrival, std::function<void()> handler);
 
     // Every delivered tick so far.
     const std::vector<Tick>& ticks() const { return ticks_; }
 
 private:
+    struct Event {
+        TimePoint arrival;
+        std::function<void()> handler;
+    };
+
     Timer* nextDueBy(TimePoint limit);
+    void deliver(Timer& timer);
 
     TimePoint now_{};
     std::deque<Timer> timers_;
+    std::deque<Event> events_;  // in order of arrival
     std::vector<Tick> ticks_;
 };
 

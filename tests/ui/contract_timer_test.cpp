@@ -7,6 +7,7 @@
 #include "toolkit/contract_timer.h"
 
 using whirlomat::ContractTimer;
+using whirlomat::monotonicClock;
 
 class ContractTimerTest : public QObject {
     Q_OBJECT
@@ -17,11 +18,25 @@ private slots:
     void stalledAndDisabledTimersStayQuietWhileAnotherTicks();
     void handlerCanDisableItsOwnTimer();
     void tickNowOnlyTicksATimerThatCanTick();
+    void aClockDisablesOnlyItsOwnTimers();
+    void aTickDeliveredLateReTimesFromWhenItFellDue();
 };
+
+namespace {
+
+// A clock the test moves; its timers wait for tickNow().
+class TestClock final : public whirlomat::TimerClock {
+public:
+    whirlomat::TimePoint now() const override { return now_; }
+    bool armsKernelTimers() const override { return false; }
+    whirlomat::TimePoint now_{};
+};
+
+}  // namespace
 
 void ContractTimerTest::nameAndProperties() {
     QObject owner;
-    ContractTimer timer(QStringLiteral("Timer3"), 93, &owner);
+    ContractTimer timer(QStringLiteral("Timer3"), 93, &owner, monotonicClock());
     QCOMPARE(timer.objectName(), QStringLiteral("Timer3"));
     QCOMPARE(timer.property("enabled").toBool(), false);
     QCOMPARE(timer.property("interval").toInt(), 93);
@@ -33,7 +48,7 @@ void ContractTimerTest::nameAndProperties() {
 }
 
 void ContractTimerTest::enabledTimerTicks() {
-    ContractTimer timer(QStringLiteral("t"), 1, nullptr);
+    ContractTimer timer(QStringLiteral("t"), 1, nullptr, monotonicClock());
     int ticks = 0;
     connect(&timer, &ContractTimer::timer, this, [&] { ++ticks; });
     timer.setEnabled(true);
@@ -41,9 +56,9 @@ void ContractTimerTest::enabledTimerTicks() {
 }
 
 void ContractTimerTest::stalledAndDisabledTimersStayQuietWhileAnotherTicks() {
-    ContractTimer clock(QStringLiteral("clock"), 1, nullptr);
-    ContractTimer stalled(QStringLiteral("stalled"), 0, nullptr);
-    ContractTimer disabled(QStringLiteral("disabled"), 1, nullptr);
+    ContractTimer clock(QStringLiteral("clock"), 1, nullptr, monotonicClock());
+    ContractTimer stalled(QStringLiteral("stalled"), 0, nullptr, monotonicClock());
+    ContractTimer disabled(QStringLiteral("disabled"), 1, nullptr, monotonicClock());
     int clockTicks = 0;
     int otherTicks = 0;
     connect(&clock, &ContractTimer::timer, this, [&] { ++clockTicks; });
@@ -59,8 +74,8 @@ void ContractTimerTest::stalledAndDisabledTimersStayQuietWhileAnotherTicks() {
 }
 
 void ContractTimerTest::handlerCanDisableItsOwnTimer() {
-    ContractTimer timer(QStringLiteral("t"), 1, nullptr);
-    ContractTimer clock(QStringLiteral("clock"), 1, nullptr);
+    ContractTimer timer(QStringLiteral("t"), 1, nullptr, monotonicClock());
+    ContractTimer clock(QStringLiteral("clock"), 1, nullptr, monotonicClock());
     int ticks = 0;
     int clockTicks = 0;
     connect(&timer, &ContractTimer::timer, this, [&] {
@@ -76,7 +91,7 @@ void ContractTimerTest::handlerCanDisableItsOwnTimer() {
 }
 
 void ContractTimerTest::tickNowOnlyTicksATimerThatCanTick() {
-    ContractTimer timer(QStringLiteral("t"), 60000, nullptr);
+    ContractTimer timer(QStringLiteral("t"), 60000, nullptr, monotonicClock());
     int ticks = 0;
     connect(&timer, &ContractTimer::timer, this, [&] { ++ticks; });
     timer.tickNow();
@@ -87,6 +102,44 @@ void ContractTimerTest::tickNowOnlyTicksATimerThatCanTick() {
     timer.setInterval(0);
     timer.tickNow();
     QCOMPARE(ticks, 1);
+}
+
+void ContractTimerTest::aClockDisablesOnlyItsOwnTimers() {
+    TestClock program;
+    TestClock other;
+    ContractTimer first(QStringLiteral("first"), 10, nullptr, program);
+    ContractTimer second(QStringLiteral("second"), 10, nullptr, program);
+    ContractTimer elsewhere(QStringLiteral("elsewhere"), 10, nullptr, other);
+    {
+        ContractTimer gone(QStringLiteral("gone"), 10, nullptr, program);
+        gone.setEnabled(true);
+    }
+    for (ContractTimer* timer : {&first, &second, &elsewhere})
+        timer->setEnabled(true);
+
+    program.disableTimers();
+
+    QVERIFY(!first.enabled());
+    QVERIFY(!second.enabled());
+    QVERIFY(elsewhere.enabled());
+}
+
+// The same rule the virtual clock's table pins, through the real timer's delivery: a handler that
+// re-times its own timer on a caught-up tick counts from the tick's moment, so the rate holds.
+void ContractTimerTest::aTickDeliveredLateReTimesFromWhenItFellDue() {
+    using namespace std::chrono_literals;
+    TestClock clock;
+    ContractTimer timer(QStringLiteral("Timer1"), 50, nullptr, clock);
+    QList<long long> moments;
+    connect(&timer, &ContractTimer::timer, this, [&] {
+        moments << std::chrono::duration_cast<std::chrono::milliseconds>(*timer.nextDue()).count();
+        timer.setInterval(50);
+    });
+    timer.setEnabled(true);
+    clock.now_ = 210ms;  // the ticks due at 50, 100, 150 and 200 wait
+    while (timer.nextDue() && *timer.nextDue() <= clock.now_)
+        timer.tickNow();
+    QCOMPARE(moments, (QList<long long>{100, 150, 200, 250}));
 }
 
 QTEST_GUILESS_MAIN(ContractTimerTest)

@@ -67,24 +67,31 @@ const char* const kTexts[] = {"",
                               "\xd9\xa1\xd9\xa2",
                               "\xef\xbc\x91"};
 
-// Ticks delivered between two user actions before the machine counts as busy: then the
-// remaining ticks of that stretch collapse into one late tick each, as the timers promise.
+// Ticks delivered between two user actions before the machine counts as busy: then the rest of
+// that stretch passes at once and the ticks missed meanwhile arrive late, caught up one by one
+// within the timers' bound, as they promise.
 constexpr int kTickBudgetPerGap = 3000;
+
+// The session's time, which moves only when the session says so.
+class SessionClock final : public whirlomat::TimerClock {
+public:
+    TimePoint now() const override { return now_; }
+    bool armsKernelTimers() const override { return false; }
+    TimePoint now_{};
+};
 
 class Soak {
 public:
     Soak(std::uint32_t seed, std::chrono::hours length)
         : random_(seed), seed_(seed), length_(length) {
-        ContractTimer::useVirtualClock(&now_);
-        main_ = std::make_unique<frmSpinnerMain>();
-        display_ = std::make_unique<frmDisplay>();
+        main_ = std::make_unique<frmSpinnerMain>(nullptr, clock_);
+        display_ = std::make_unique<frmDisplay>(nullptr, clock_);
         timers_ = main_->findChildren<ContractTimer*>();
         timers_ += display_->findChildren<ContractTimer*>();
     }
     ~Soak() {
         display_.reset();
         main_.reset();
-        ContractTimer::useVirtualClock(nullptr);
     }
 
     // Runs the session; returns an empty text, or what went wrong with the events that led there.
@@ -290,7 +297,8 @@ private:
         return std::chrono::duration_cast<std::chrono::milliseconds>(t).count();
     }
 
-    TimePoint now_{};
+    SessionClock clock_;
+    TimePoint& now_ = clock_.now_;
     std::mt19937 random_;
     std::uint32_t seed_;
     TimePoint length_;

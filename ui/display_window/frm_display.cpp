@@ -39,9 +39,10 @@ private:
     frmDisplay& w_;
 };
 
-frmDisplay::frmDisplay(QWidget* parent) : frmDisplay(&writeMainCountdownInterval, parent) {}
+frmDisplay::frmDisplay(QWidget* parent, TimerClock& clock)
+    : frmDisplay(&writeMainCountdownInterval, parent, clock) {}
 
-frmDisplay::frmDisplay(MainIntervalWriter writeMainInterval, QWidget* parent)
+frmDisplay::frmDisplay(MainIntervalWriter writeMainInterval, QWidget* parent, TimerClock& clock)
     : QWidget(parent),
       writeMainInterval_(std::move(writeMainInterval)),
       adapter_(std::make_unique<Adapter>(*this)),
@@ -91,7 +92,7 @@ frmDisplay::frmDisplay(MainIntervalWriter writeMainInterval, QWidget* parent)
     Slider1_->setFocus();
 
     // Enabled with interval 0: it does not tick until something gives it an interval.
-    tmrDisplay_ = new ContractTimer(QStringLiteral("tmrDisplay"), 0, this);
+    tmrDisplay_ = new ContractTimer(QStringLiteral("tmrDisplay"), 0, this, clock);
     tmrDisplay_->setEnabled(true);
 
     new FramePacer(*this);

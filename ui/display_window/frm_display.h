@@ -10,11 +10,11 @@
 #include <array>
 #include <functional>
 
+#include "toolkit/timer_clock.h"
 #include "whirlomat/display_engine.h"
 
 namespace whirlomat {
 class CaptionLabel;
-class ContractTimer;
 class SelectionSlider;
 }  // namespace whirlomat
 
@@ -25,8 +25,11 @@ public:
     using MainIntervalWriter = std::function<void(const QString&)>;
 
     // By default the slider writes into the application's main window, creating it if needed.
-    explicit frmDisplay(QWidget* parent = nullptr);
-    explicit frmDisplay(MainIntervalWriter writeMainInterval, QWidget* parent = nullptr);
+    // The window's timer runs on clock.
+    explicit frmDisplay(QWidget* parent = nullptr,
+                        whirlomat::TimerClock& clock = whirlomat::monotonicClock());
+    explicit frmDisplay(MainIntervalWriter writeMainInterval, QWidget* parent = nullptr,
+                        whirlomat::TimerClock& clock = whirlomat::monotonicClock());
     ~frmDisplay() override;
 
     const whirlomat::DisplayEngine& engine() const { return engine_; }

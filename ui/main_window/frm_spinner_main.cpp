@@ -7,9 +7,10 @@
 
 using namespace whirlomat;
 
-frmSpinnerMain::frmSpinnerMain(QWidget* parent)
+frmSpinnerMain::frmSpinnerMain(QWidget* parent, TimerClock& clock)
     : QMainWindow(parent),
-      c_(buildMainWindowControls(*this)),
+      clock_(clock),
+      c_(buildMainWindowControls(*this, clock)),
       adapter_(c_),
       engine_(adapter_, random_),
       settings_(adapter_) {
@@ -63,7 +64,7 @@ void frmSpinnerMain::Form_Load() {
 }
 
 void frmSpinnerMain::cmdExit_Click() {
-    endProgramNow();
+    endProgramNow(clock_);
 }
 
 void frmSpinnerMain::applyScheme(const ColourScheme& scheme) {

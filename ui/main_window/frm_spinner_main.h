@@ -23,8 +23,10 @@ struct ColourScheme;
 class frmSpinnerMain : public QMainWindow {
     Q_OBJECT
 public:
-    // Creates the window with all its controls and runs its load step; the caller shows it.
-    explicit frmSpinnerMain(QWidget* parent = nullptr);
+    // Creates the window with all its controls, its timers running on clock, and runs its load
+    // step; the caller shows it.
+    explicit frmSpinnerMain(QWidget* parent = nullptr,
+                            whirlomat::TimerClock& clock = whirlomat::monotonicClock());
 
     // The colour schemes.
     void normal();
@@ -61,6 +63,7 @@ private:
     void mnuControlHide_Click();
     void mnuControlShow_Click();
 
+    whirlomat::TimerClock& clock_;
     whirlomat::MainWindowControls c_;
     whirlomat::WindowControlsAdapter adapter_;
     whirlomat::ClockSeededRandom random_;

@@ -157,10 +157,10 @@ void buildControlsPanel(MainWindowControls& c) {
     c.txtCopy->setAccessibleName(QStringLiteral("Product"));
 }
 
-void buildTimers(MainWindowControls& c) {
-    const auto makeTimer = [&c](const char* name, TimerName timer) {
+void buildTimers(MainWindowControls& c, TimerClock& clock) {
+    const auto makeTimer = [&c, &clock](const char* name, TimerName timer) {
         return new ContractTimer(QString::fromLatin1(name), defaults::timerInterval(timer),
-                                 c.Frame2);
+                                 c.Frame2, clock);
     };
     c.tmr4 = makeTimer("tmr4", TimerName::tmr4);
     c.Timer1 = makeTimer("Timer1", TimerName::Timer1);
@@ -245,7 +245,7 @@ QString mainWindowTitle() {
            kMakerWebAddress;
 }
 
-MainWindowControls buildMainWindowControls(QMainWindow& window) {
+MainWindowControls buildMainWindowControls(QMainWindow& window, TimerClock& clock) {
     installFontSubstitutes();
     MainWindowControls c;
 
@@ -263,7 +263,7 @@ MainWindowControls buildMainWindowControls(QMainWindow& window) {
 
     buildDigitArea(c);
     buildControlsPanel(c);
-    buildTimers(c);
+    buildTimers(c, clock);
     buildMenus(window, c);
 
     placeFromLayoutTable(window);

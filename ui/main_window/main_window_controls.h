@@ -73,8 +73,8 @@ struct MainWindowControls {
 };
 
 // Builds the window's content, places it from the layout table and sets the stacking and tab
-// order. The window's title, icon, size and place are set here too.
-MainWindowControls buildMainWindowControls(QMainWindow& window);
+// order. The window's title, icon, size and place are set here too. The timers run on clock.
+MainWindowControls buildMainWindowControls(QMainWindow& window, TimerClock& clock);
 
 // The controls that take the keyboard focus, in the order Tab visits them.
 std::vector<QWidget*> mainWindowTabOrder(const MainWindowControls& c);

@@ -1,5 +1,6 @@
 #include "colour_frame.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace whirlomat {
@@ -16,11 +17,12 @@ void ColourFrame::setBackgroundColour(ColourValue background) {
 }
 
 void ColourFrame::paintEvent(QPaintEvent* event) {
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), resolveColour(background_, palette()));
-    }
-    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.fillRect(event->rect(), resolveColour(background_, palette()));
+    // A repaint inside the border, such as behind a text box's blinking caret, leaves the border
+    // alone: drawing it costs more than the rest of such a repaint.
+    if (!contentsRect().contains(event->rect()))
+        drawFrame(&painter);
 }
 
 }  // namespace whirlomat

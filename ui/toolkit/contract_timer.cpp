@@ -3,10 +3,9 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
-#include <QApplication>
 #include <QPointer>
 #include <QSocketNotifier>
-#include <QWidget>
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 
@@ -14,17 +13,16 @@ namespace whirlomat {
 
 namespace {
 
-// Set by tests that run on a virtual clock; then no kernel timer is armed.
-const TimePoint* virtualNow = nullptr;
-
 // timerfd waits on CLOCK_MONOTONIC with absolute deadlines: the same clock read here.
-TimePoint monotonicNow() {
-    if (virtualNow)
-        return *virtualNow;
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
+class MonotonicClock final : public TimerClock {
+public:
+    TimePoint now() const override {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    }
+    bool armsKernelTimers() const override { return true; }
+};
 
 timespec toTimespec(TimePoint t) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(t);
@@ -33,61 +31,65 @@ timespec toTimespec(TimePoint t) {
 
 }  // namespace
 
-ContractTimer::ContractTimer(const QString& name, int interval, QObject* parent)
-    : QObject(parent), fd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {
+TimerClock& monotonicClock() {
+    static MonotonicClock clock;
+    return clock;
+}
+
+void TimerClock::disableTimers() {
+    // A handler run by a disable could create or delete timers: walk a copy.
+    const std::vector<ContractTimer*> timers = timers_;
+    for (ContractTimer* timer : timers)
+        if (std::find(timers_.begin(), timers_.end(), timer) != timers_.end())
+            timer->setEnabled(false);
+}
+
+ContractTimer::ContractTimer(const QString& name, int interval, QObject* parent, TimerClock& clock)
+    : QObject(parent), clock_(clock) {
     setObjectName(name);
+    schedule_.setInterval(interval, clock_.now());
+    clock_.timers_.push_back(this);
+    if (!clock_.armsKernelTimers())
+        return;  // the test delivers the due ticks itself
+    fd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (fd_ < 0)
         qFatal("Whirlomat: no kernel timer available for %s", qPrintable(name));
-    schedule_.setInterval(interval, monotonicNow());
     notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &ContractTimer::onKernelTimer);
 }
 
 ContractTimer::~ContractTimer() {
+    std::erase(clock_.timers_, this);
     delete notifier_;
-    ::close(fd_);
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 void ContractTimer::setEnabled(bool enabled) {
-    schedule_.setEnabled(enabled, retimingMoment());
+    schedule_.setEnabled(enabled, clock_.now());
     arm();
 }
 
 void ContractTimer::setInterval(int milliseconds) {
-    schedule_.setInterval(milliseconds, retimingMoment());
+    schedule_.setInterval(milliseconds, clock_.now());
     arm();
-}
-
-TimePoint ContractTimer::retimingMoment() const {
-    const TimePoint now = monotonicNow();
-    return inHandler_ ? tickMoment_ + (now - handlerStart_) : now;
 }
 
 void ContractTimer::tickNow() {
     const auto due = schedule_.nextDue();
     if (!due)
         return;  // a timer that cannot tick does not tick when asked either
-    schedule_.tickDelivered(std::max(*due, monotonicNow()));
-    arm();
-    emit timer();
-}
-
-void ContractTimer::disableAll() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        for (ContractTimer* timer : window->findChildren<ContractTimer*>())
-            timer->setEnabled(false);
-}
-
-void ContractTimer::useVirtualClock(const TimePoint* now) {
-    virtualNow = now;
+    deliver(std::max(*due, clock_.now()));
 }
 
 void ContractTimer::arm() {
-    if (virtualNow)
-        return;             // the test delivers the due ticks itself
+    if (fd_ < 0)
+        return;
     itimerspec deadline{};  // all zero disarms
     if (const auto due = schedule_.nextDue())
         deadline.it_value = toTimespec(*due);
+    // A moment already past fires at once: a tick missed meanwhile comes on the next pass of the
+    // event loop, after what else is waiting there.
     timerfd_settime(fd_, TFD_TIMER_ABSTIME, &deadline, nullptr);
 }
 
@@ -97,35 +99,25 @@ void ContractTimer::onKernelTimer() {
         return;  // re-armed meanwhile
 
     const auto due = schedule_.nextDue();
-    const TimePoint now = monotonicNow();
+    const TimePoint now = clock_.now();
     if (!due || now < *due) {
         arm();
         return;
     }
+    deliver(now);
+}
+
+void ContractTimer::deliver(TimePoint now) {
     // Plan the next tick before the handler runs: the handler may re-time or disable us.
-    schedule_.tickDelivered(now);
+    const TimePoint moment = schedule_.tickDelivered(now);
     arm();
-
-    // The tick's moment is when it fell due. One delivered a whole interval or more after that is
-    // a late tick (standing for those missed meanwhile too): its handler runs when it is
-    // delivered, as on the virtual clock after a handler overran.
-    const TimePoint interval = std::chrono::milliseconds(schedule_.interval());
-    const TimePoint moment = now - *due < interval ? *due : now;
-
-    // A handler may run a nested event loop in which this timer ticks again: keep the outer tick.
-    const bool outerInHandler = inHandler_;
-    const TimePoint outerMoment = tickMoment_;
-    const TimePoint outerStart = handlerStart_;
-    inHandler_ = true;
-    tickMoment_ = moment;
-    handlerStart_ = monotonicNow();
+    // The handler's time starts here: re-arming the kernel timer above is no part of it.
+    const auto outer = schedule_.beginHandler(moment, clock_.now());
     const QPointer<ContractTimer> alive(this);
     emit timer();
     if (!alive)
         return;  // the handler deleted us
-    inHandler_ = outerInHandler;
-    tickMoment_ = outerMoment;
-    handlerStart_ = outerStart;
+    schedule_.endHandler(outer);
 }
 
 }  // namespace whirlomat

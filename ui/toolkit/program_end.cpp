@@ -2,17 +2,16 @@
 
 #include <QApplication>
 
-#include "toolkit/contract_timer.h"
-
 namespace whirlomat {
 
-void endProgramNow() {
-    ContractTimer::disableAll();
+void endProgramNow(TimerClock& clock) {
+    clock.disableTimers();
     QCoreApplication::exit(0);
 }
 
-void endProgramWithLastWindow() {
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, &endProgramNow);
+void endProgramWithLastWindow(TimerClock& clock) {
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp,
+                     [&clock] { endProgramNow(clock); });
 }
 
 }  // namespace whirlomat
