@@ -16,13 +16,13 @@ fi
 if [ "$kind" = desktop ]; then
     output=$(desktop-file-validate "$file" 2>&1)
 else
-    output=$(appstreamcli validate --no-net --no-color "$file" 2>&1)
+    output=$(appstreamcli validate --no-net --pedantic --no-color "$file" 2>&1)
 fi
 status=$?
 echo "$output"
 [ "$status" -eq 0 ] || { echo "FAIL: $tool exited with $status"; exit 1; }
 # desktop-file-validate writes "FILE: error: ..." and "FILE: warning: ..."; appstreamcli "E:"
-# and "W:" lines. Hints and remarks pass.
+# and "W:" lines. Hints and remarks ("I:", and the pedantic ones, "P:") pass.
 if echo "$output" | grep -Eq ': (error|warning): |^[EW]: '; then
     echo "FAIL: $tool reported an error or a warning"
     exit 1
