@@ -1,7 +1,9 @@
 #!/bin/sh
 # `cpack -G DEB` makes a package with the program's version, its real dependencies and the
-# installed files under /usr. Usage: debian_package_test.sh BUILD_DIR VERSION
-# Exits 77 (skipped) where the Debian packaging tools are missing.
+# installed files under /usr, and Debian's own checker, lintian, reports no error and no warning
+# about it. Usage: debian_package_test.sh BUILD_DIR VERSION
+# Exits 77 (skipped) where the Debian packaging tools are missing, and after the other checks
+# where lintian is.
 set -eu
 build=$1
 version=$2
@@ -34,7 +36,8 @@ dpkg-deb -c "$deb" | awk '{print $6}' >"$out/files"
 for file in ./usr/bin/whirlomat ./usr/share/applications/com.example.Whirlomat.desktop \
     ./usr/share/metainfo/com.example.Whirlomat.metainfo.xml \
     ./usr/share/icons/hicolor/256x256/apps/whirlomat.png \
-    ./usr/share/icons/hicolor/scalable/apps/whirlomat.svg; do
+    ./usr/share/icons/hicolor/scalable/apps/whirlomat.svg ./usr/share/man/man1/whirlomat.1.gz \
+    ./usr/share/doc/whirlomat/copyright ./usr/share/doc/whirlomat/changelog.gz; do
     grep -qx "$file" "$out/files" || { echo "FAIL: the package lacks $file"; exit 1; }
 done
 # Only the program's own files: nothing outside /usr, nothing from the build or the tests.
@@ -42,3 +45,18 @@ if grep -v '^\./usr/' "$out/files" | grep -vx '\./' | grep -q .; then
     echo "FAIL: files outside /usr:"; grep -v '^\./usr/' "$out/files"; exit 1
 fi
 echo "the package is complete"
+
+if ! command -v lintian >/dev/null; then
+    echo "SKIP: lintian is not installed (Debian package lintian)"
+    exit 77
+fi
+# Errors and warnings fail; lintian shows no other kind unless asked. As root it also says that
+# it should not run as root, which is not about the package.
+status=0
+lintian --fail-on error,warning "$deb" >"$out/lintian.log" 2>&1 || status=$?
+grep -v '^running with root privileges is not recommended!$' "$out/lintian.log" || true
+if [ "$status" -ne 0 ] || grep -q '^[EW]: ' "$out/lintian.log"; then
+    echo "FAIL: lintian found errors or warnings (exit status $status)"
+    exit 1
+fi
+echo "lintian: no error and no warning"

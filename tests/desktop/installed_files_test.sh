@@ -1,6 +1,7 @@
 #!/bin/sh
-# `cmake --install` puts the program, its desktop entry, its icons and its metainfo where the
-# desktop looks for them, and the entry names the installed program and icon.
+# `cmake --install` puts the program, its desktop entry, its icons, its metainfo, its manual page
+# and its licence where the desktop and `man` look for them, and the entry names the installed
+# program and icon.
 # Usage: installed_files_test.sh BUILD_DIR VERSION
 set -eu
 build=$1
@@ -20,6 +21,9 @@ for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
     expect "share/icons/hicolor/$size/apps/whirlomat.png"
 done
 expect share/icons/hicolor/scalable/apps/whirlomat.svg
+expect share/man/man1/whirlomat.1.gz
+expect share/doc/whirlomat/copyright
+expect share/doc/whirlomat/changelog.gz
 [ "$failed" -eq 0 ] || exit 1
 
 desktop="$root/usr/share/applications/com.example.Whirlomat.desktop"
@@ -34,4 +38,8 @@ check "$metainfo" '  <id>com.example.Whirlomat</id>'
 check "$metainfo" '  <launchable type="desktop-id">com.example.Whirlomat.desktop</launchable>'
 check "$metainfo" "    <release version=\"$version\" date=\"[0-9-]*\"/>"
 [ -x "$root/usr/bin/whirlomat" ] || { echo "FAIL: the program is not executable"; exit 1; }
+# The manual page names the program and its version.
+page=$(gzip -dc "$root/usr/share/man/man1/whirlomat.1.gz")
+echo "$page" | grep -q "^\.TH WHIRLOMAT 1 .*\"Whirlomat $version\"" ||
+    { echo "FAIL: the manual page's title line lacks the name or the version $version"; exit 1; }
 echo "all files installed"
