@@ -158,13 +158,13 @@ struct TickRun {
 // every tick of `timer` until `done` says the run is over (checked after each tick), and gives up
 // after `timeout`. Paints of `watched` (if any) are counted meanwhile.
 template <typename Start, typename Done>
-TickRun recordTicks(whirlomat::ContractTimer* timer, QWidget* watched, std::size_t expectedTicks,
+TickRun recordTicks(whirlomat::IntervalTimer* timer, QWidget* watched, std::size_t expectedTicks,
                     std::chrono::milliseconds timeout, Start start, Done done) {
     TickRun run;
     run.ticks.reserve(expectedTicks + 16);
     QEventLoop loop;
     QObject scope;  // every connection below ends with this run
-    QObject::connect(timer, &whirlomat::ContractTimer::timer, &scope, [&] {
+    QObject::connect(timer, &whirlomat::IntervalTimer::timer, &scope, [&] {
         run.ticks.push_back(Clock::now());
         if (!run.finished && done(run)) {
             run.finished = true;
@@ -292,10 +292,10 @@ void CadenceBench::idle(const std::string& when, const char* focusBox) {
     EventCounter timerWakeups(QEvent::SockAct);
     int ticks = 0;
     QObject scope;
-    for (auto* timer : driver_.mainWindow().findChildren<whirlomat::ContractTimer*>()) {
+    for (auto* timer : driver_.mainWindow().findChildren<whirlomat::IntervalTimer*>()) {
         for (auto* notifier : timer->findChildren<QSocketNotifier*>())
             timerWakeups.watch(notifier);
-        QObject::connect(timer, &whirlomat::ContractTimer::timer, &scope, [&ticks] { ++ticks; });
+        QObject::connect(timer, &whirlomat::IntervalTimer::timer, &scope, [&ticks] { ++ticks; });
     }
     EventCounter paints(QEvent::Paint);
     for (auto* widget : driver_.mainWindow().findChildren<QWidget*>())
@@ -325,7 +325,7 @@ void CadenceBench::idle(const std::string& when, const char* focusBox) {
 
 // A timer of the same kind with no window work at all: what this machine allows right now.
 void CadenceBench::bareTimer(int interval, std::size_t ticks, const std::string& variant) {
-    whirlomat::ContractTimer timer(QStringLiteral("bare"), interval, nullptr,
+    whirlomat::IntervalTimer timer(QStringLiteral("bare"), interval, nullptr,
                                    whirlomat::monotonicClock());
     const auto timeout = std::chrono::milliseconds(interval) * ticks * 2 + std::chrono::seconds(5);
     const TickRun run = recordTicks(
@@ -379,7 +379,7 @@ void CadenceBench::countdown(int interval, int startNumber, const std::string& v
     // The tick that finds 00000 ends the countdown: startNumber + 1 ticks in all.
     const std::size_t count = static_cast<std::size_t>(startNumber) + 1;
     const auto timeout = std::chrono::milliseconds(interval) * count * 2 + std::chrono::seconds(5);
-    whirlomat::ContractTimer* timer3 = driver_.timer("Timer3");
+    whirlomat::IntervalTimer* timer3 = driver_.timer("Timer3");
     const TickRun run = recordTicks(driver_, "cmdstart", "Timer3", count, timeout,
                                     [timer3](const TickRun&) { return !timer3->enabled(); });
 
@@ -420,7 +420,7 @@ void CadenceBench::countdown(int interval, int startNumber, const std::string& v
 
 void CadenceBench::singleSpin(int interval) {
     driver_.type("txtloop", QString::number(interval));
-    whirlomat::ContractTimer* tmr4 = driver_.timer("tmr4");
+    whirlomat::IntervalTimer* tmr4 = driver_.timer("tmr4");
     const TickRun run = recordTicks(driver_, "cmdSpin", "tmr4", 5, std::chrono::seconds(10),
                                     [tmr4](const TickRun&) { return !tmr4->enabled(); });
     const std::string prefix =

@@ -8,12 +8,12 @@
 #include "whirlomat/clock_seeded_random.h"
 #include "whirlomat/conversions.h"
 #include "whirlomat/digit_engine.h"
-#include "whirlomat/settings.h"
+#include "whirlomat/speed_and_multiplier.h"
 
 namespace {
 
 using whirlomat::DigitEngine;
-using whirlomat::Item;
+using whirlomat::HideableControl;
 using whirlomat::TimerName;
 
 // The least a window can be: one character per cell, the number text in a fixed buffer.
@@ -28,7 +28,7 @@ public:
     void setCellVisible(int cell, bool visible) override {
         shown[static_cast<std::size_t>(cell)] = visible;
     }
-    void setItemVisible(Item, bool) override {}
+    void setControlVisible(HideableControl, bool) override {}
     void setNumberText(std::string_view text) override {
         number.fill(' ');
         text.copy(number.data(), std::min(text.size(), number.size()));

@@ -30,7 +30,7 @@ void restartCountdown() {
 // measured below; the events the tick posts are handled between batches, untimed.
 void countdown_tick(benchmark::State& state) {
     restartCountdown();
-    whirlomat::ContractTimer* timer3 = driver->timer("Timer3");
+    whirlomat::IntervalTimer* timer3 = driver->timer("Timer3");
     std::int64_t sinceEvents = 0;
     for (auto _ : state) {
         timer3->tickNow();
@@ -51,7 +51,7 @@ void countdown_tick(benchmark::State& state) {
 // the ticks of a countdown: the caches are cold then, and the same work takes far longer.
 void countdown_tick_after_idle(benchmark::State& state) {
     restartCountdown();
-    whirlomat::ContractTimer* timer3 = driver->timer("Timer3");
+    whirlomat::IntervalTimer* timer3 = driver->timer("Timer3");
     for (auto _ : state) {
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(23));

@@ -52,7 +52,7 @@ void DigitEngine::random() {
 }
 
 void DigitEngine::autospin() {
-    controls_.setItemVisible(Item::lblStop, false);
+    controls_.setControlVisible(HideableControl::lblStop, false);
     random();
     assert(spinpos >= 0 && spinpos < kCellCount);
     controls_.setCellCaption(spinpos, digitText(spinnum));
@@ -67,7 +67,7 @@ void DigitEngine::autospin() {
 }
 
 void DigitEngine::cmdSpin_Click() {
-    controls_.setItemVisible(Item::imgStop, false);
+    controls_.setControlVisible(HideableControl::imgStop, false);
     showAllCells(true);
     spinpos = 4;
     controls_.setTimerEnabled(TimerName::tmr4, true);
@@ -84,11 +84,11 @@ void DigitEngine::cmdAuto_Click() {
     controls_.setCellVisible(0, true);
     controls_.setCellVisible(1, true);
     controls_.setCellVisible(2, true);
-    controls_.setItemVisible(Item::cmdAuto, false);
-    controls_.setItemVisible(Item::CmdPauseAuto, true);
+    controls_.setControlVisible(HideableControl::cmdAuto, false);
+    controls_.setControlVisible(HideableControl::CmdPauseAuto, true);
     controls_.setTimerEnabled(TimerName::Timer1, true);
-    controls_.setItemVisible(Item::imgStop, false);
-    controls_.setItemVisible(Item::lblStop, false);
+    controls_.setControlVisible(HideableControl::imgStop, false);
+    controls_.setControlVisible(HideableControl::lblStop, false);
     spinpos = 4;
 }
 
@@ -98,26 +98,26 @@ void DigitEngine::Timer1_Timer() {
 }
 
 void DigitEngine::CmdPauseAuto_Click() {
-    controls_.setItemVisible(Item::cmdAuto, true);
-    controls_.setItemVisible(Item::CmdPauseAuto, false);
+    controls_.setControlVisible(HideableControl::cmdAuto, true);
+    controls_.setControlVisible(HideableControl::CmdPauseAuto, false);
     controls_.setTimerEnabled(TimerName::Timer1, false);
 }
 
 // --- Countdown ---------------------------------------------------------------------------------
 
 void DigitEngine::cmdstart_Click() {
-    controls_.setItemVisible(Item::cmdPause, true);
-    controls_.setItemVisible(Item::cmdstart, false);
+    controls_.setControlVisible(HideableControl::cmdPause, true);
+    controls_.setControlVisible(HideableControl::cmdstart, false);
     showAllCells(true);
-    controls_.setItemVisible(Item::imgStop, false);
-    controls_.setItemVisible(Item::lblStop, false);
+    controls_.setControlVisible(HideableControl::imgStop, false);
+    controls_.setControlVisible(HideableControl::lblStop, false);
     readcells();
     controls_.setTimerEnabled(TimerName::Timer3, true);
 }
 
 void DigitEngine::cmdPause_Click() {
-    controls_.setItemVisible(Item::cmdPause, false);
-    controls_.setItemVisible(Item::cmdstart, true);
+    controls_.setControlVisible(HideableControl::cmdPause, false);
+    controls_.setControlVisible(HideableControl::cmdstart, true);
     controls_.setTimerEnabled(TimerName::Timer3, false);
 }
 
@@ -161,12 +161,12 @@ void DigitEngine::count5() {
 void DigitEngine::stopcount() {
     controls_.setTimerEnabled(TimerName::Timer3, false);
     showAllCells(false);
-    controls_.setItemVisible(Item::lblStop, true);
-    controls_.setItemVisible(Item::imgStop, true);
-    controls_.setItemVisible(Item::cmdPause, false);
-    controls_.setItemVisible(Item::cmdstart, true);
-    controls_.setItemVisible(Item::cmdAuto, true);
-    controls_.setItemVisible(Item::CmdPauseAuto, false);
+    controls_.setControlVisible(HideableControl::lblStop, true);
+    controls_.setControlVisible(HideableControl::imgStop, true);
+    controls_.setControlVisible(HideableControl::cmdPause, false);
+    controls_.setControlVisible(HideableControl::cmdstart, true);
+    controls_.setControlVisible(HideableControl::cmdAuto, true);
+    controls_.setControlVisible(HideableControl::CmdPauseAuto, false);
     controls_.setNumberText("00000");
 }
 
@@ -175,16 +175,16 @@ void DigitEngine::stopcount() {
 void DigitEngine::cmdClear_Click() {
     showAllCells(true);
     controls_.setNumberText("00000");
-    controls_.setItemVisible(Item::imgStop, false);
-    controls_.setItemVisible(Item::lblStop, false);
+    controls_.setControlVisible(HideableControl::imgStop, false);
+    controls_.setControlVisible(HideableControl::lblStop, false);
     controls_.setTimerEnabled(TimerName::Timer1, false);
     controls_.setTimerEnabled(TimerName::Timer2, false);
     controls_.setTimerEnabled(TimerName::Timer3, false);
     controls_.setTimerEnabled(TimerName::tmr4, false);
-    controls_.setItemVisible(Item::cmdAuto, true);
-    controls_.setItemVisible(Item::CmdPauseAuto, false);
-    controls_.setItemVisible(Item::cmdPause, false);
-    controls_.setItemVisible(Item::cmdstart, true);
+    controls_.setControlVisible(HideableControl::cmdAuto, true);
+    controls_.setControlVisible(HideableControl::CmdPauseAuto, false);
+    controls_.setControlVisible(HideableControl::cmdPause, false);
+    controls_.setControlVisible(HideableControl::cmdstart, true);
     // spinpos doubles as the loop counter here and is left at 5.
     for (spinpos = 0; spinpos < kCellCount; ++spinpos)
         controls_.setCellCaption(spinpos, digitText(0));

@@ -9,31 +9,31 @@
 namespace whirlomat {
 
 namespace {
-TimePoint millis(std::int64_t count) {
+Nanoseconds millis(std::int64_t count) {
     return std::chrono::milliseconds(count);
 }
 }  // namespace
 
-void TickSchedule::setEnabled(bool enabled, TimePoint now) {
+void TickSchedule::setEnabled(bool enabled, Nanoseconds now) {
     if (enabled && !enabled_)
         retime(handlerTime(now));
     enabled_ = enabled;
 }
 
-void TickSchedule::setInterval(int milliseconds, TimePoint now) {
+void TickSchedule::setInterval(int milliseconds, Nanoseconds now) {
     assert(milliseconds >= 0 && milliseconds <= kMaxTimerInterval);
     interval_ = milliseconds;
     if (enabled_)
         retime(handlerTime(now));
 }
 
-std::optional<TimePoint> TickSchedule::nextDue() const {
+std::optional<Nanoseconds> TickSchedule::nextDue() const {
     if (!enabled_ || interval_ == 0)
         return std::nullopt;
     return anchor_ + millis(interval_) * (ticksSinceAnchor_ + 1);
 }
 
-TimePoint TickSchedule::tickDelivered(TimePoint now) {
+Nanoseconds TickSchedule::tickDelivered(Nanoseconds now) {
     const auto due = nextDue();
     assert(due && *due <= now);
     if (now - *due > catchUpBound(interval_)) {
@@ -45,20 +45,20 @@ TimePoint TickSchedule::tickDelivered(TimePoint now) {
     return *due;
 }
 
-TimePoint TickSchedule::catchUpBound(int interval) {
+Nanoseconds TickSchedule::catchUpBound(int interval) {
     return std::max(millis(250), 2 * millis(interval));
 }
 
-std::optional<TickSchedule::HandlerTime> TickSchedule::beginHandler(TimePoint tickMoment,
-                                                                    TimePoint now) {
+std::optional<TickSchedule::HandlerTime> TickSchedule::beginHandler(Nanoseconds tickMoment,
+                                                                    Nanoseconds now) {
     return std::exchange(handler_, HandlerTime{tickMoment, now});
 }
 
-TimePoint TickSchedule::handlerTime(TimePoint now) const {
+Nanoseconds TickSchedule::handlerTime(Nanoseconds now) const {
     return handler_ ? handler_->tickMoment + (now - handler_->started) : now;
 }
 
-void TickSchedule::retime(TimePoint now) {
+void TickSchedule::retime(Nanoseconds now) {
     anchor_ = now;
     ticksSinceAnchor_ = 0;
 }

@@ -69,8 +69,8 @@ TEST_F(Countdown, TickBorrowingThroughFourDigitsWritesTheCellsAtEveryLevel) {
 
 TEST_F(Countdown, EndsOneTickAfterReachingZero) {
     showInCells("00001");
-    controls.itemVisible[Item::cmdAuto] = false;
-    controls.itemVisible[Item::CmdPauseAuto] = true;
+    controls.controlVisible[HideableControl::cmdAuto] = false;
+    controls.controlVisible[HideableControl::CmdPauseAuto] = true;
     engine.cmdstart_Click();
     advanceMs(93);
     EXPECT_EQ(controls.numberText, "00000");
@@ -82,12 +82,12 @@ TEST_F(Countdown, EndsOneTickAfterReachingZero) {
     EXPECT_FALSE(enabled(TimerName::Timer3));
     EXPECT_EQ(controls.cellsShown(), "-----");
     EXPECT_EQ(controls.cellsText(), "00000");
-    EXPECT_TRUE(shown(Item::lblStop));
-    EXPECT_TRUE(shown(Item::imgStop));
-    EXPECT_FALSE(shown(Item::cmdPause));
-    EXPECT_TRUE(shown(Item::cmdstart));
-    EXPECT_TRUE(shown(Item::cmdAuto));
-    EXPECT_FALSE(shown(Item::CmdPauseAuto));
+    EXPECT_TRUE(shown(HideableControl::lblStop));
+    EXPECT_TRUE(shown(HideableControl::imgStop));
+    EXPECT_FALSE(shown(HideableControl::cmdPause));
+    EXPECT_TRUE(shown(HideableControl::cmdstart));
+    EXPECT_TRUE(shown(HideableControl::cmdAuto));
+    EXPECT_FALSE(shown(HideableControl::CmdPauseAuto));
     EXPECT_EQ(controls.log,
               (std::vector<std::string>{"disable Timer3", "hide Label1(0)", "hide Label1(1)",
                                         "hide Label1(2)", "hide Label1(3)", "hide Label1(4)",
@@ -106,12 +106,12 @@ TEST_F(Countdown, OnZeroEndsAtTheFirstTickAndAgainWhenStartedAgain) {
     EXPECT_TRUE(enabled(TimerName::Timer3));
     advanceMs(1);
     EXPECT_FALSE(enabled(TimerName::Timer3));
-    EXPECT_TRUE(shown(Item::lblStop));
+    EXPECT_TRUE(shown(HideableControl::lblStop));
 
     engine.cmdstart_Click();
     EXPECT_EQ(controls.cellsShown(), "+++++");
-    EXPECT_FALSE(shown(Item::lblStop));
-    EXPECT_FALSE(shown(Item::imgStop));
+    EXPECT_FALSE(shown(HideableControl::lblStop));
+    EXPECT_FALSE(shown(HideableControl::imgStop));
     advanceMs(93);
     EXPECT_EQ(controls.cellsShown(), "-----");
     EXPECT_EQ(msOf(clock.ticks().back().at), 186);
@@ -123,8 +123,8 @@ TEST_F(Countdown, PauseAndResumeContinueFromTheCells) {
     advanceMs(93 * 3);
     engine.cmdPause_Click();
     EXPECT_FALSE(enabled(TimerName::Timer3));
-    EXPECT_TRUE(shown(Item::cmdstart));
-    EXPECT_FALSE(shown(Item::cmdPause));
+    EXPECT_TRUE(shown(HideableControl::cmdstart));
+    EXPECT_FALSE(shown(HideableControl::cmdPause));
     advanceMs(5000);
     EXPECT_EQ(controls.numberText, "00497");
 
@@ -165,20 +165,20 @@ TEST_F(Countdown, EndingWhileTheAutoSpinnerRunsLeavesItRunning) {
     advanceMs(10);  // 00000 ends at the first tick
     EXPECT_EQ(controls.cellsShown(), "-----");
     EXPECT_TRUE(enabled(TimerName::Timer1));
-    EXPECT_TRUE(shown(Item::cmdAuto));
-    EXPECT_FALSE(shown(Item::CmdPauseAuto));
-    EXPECT_TRUE(shown(Item::lblStop));
+    EXPECT_TRUE(shown(HideableControl::cmdAuto));
+    EXPECT_FALSE(shown(HideableControl::CmdPauseAuto));
+    EXPECT_TRUE(shown(HideableControl::lblStop));
 
     scriptDigits({6});
     advanceMs(490);  // the auto-spinner's next step
     EXPECT_EQ(controls.numberText, "00006") << "it fills the hidden cells";
     EXPECT_EQ(controls.cellsShown(), "-----");
-    EXPECT_FALSE(shown(Item::lblStop)) << "its step hides End Time";
-    EXPECT_TRUE(shown(Item::imgStop)) << "the end picture stays";
+    EXPECT_FALSE(shown(HideableControl::lblStop)) << "its step hides End Time";
+    EXPECT_TRUE(shown(HideableControl::imgStop)) << "the end picture stays";
 
     engine.cmdAuto_Click();
     EXPECT_EQ(controls.cellsShown(), "+++--");
-    EXPECT_TRUE(shown(Item::CmdPauseAuto));
+    EXPECT_TRUE(shown(HideableControl::CmdPauseAuto));
     EXPECT_EQ(engine.spinpos, 4);
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_settings_controls.h"
+#include "fake_speed_and_multiplier_controls.h"
 #include "virtual_clock.h"
 #include "whirlomat/display_engine.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 class FakeDisplay final : public DisplayControls {
 public:
-    FakeDisplay(HandlerTrace& trace, FakeSettingsControls& main, VirtualClock& clock)
+    FakeDisplay(HandlerTrace& trace, FakeSpeedAndMultiplierControls& main, VirtualClock& clock)
         : trace_(trace), main_(main), timer(clock.addTimer("tmrDisplay", 0)) {
         timer.setEnabled(true);
         timer.onTick = [this] { engine.tmrDisplay_Timer(); };
@@ -61,7 +61,7 @@ public:
 
 private:
     HandlerTrace& trace_;
-    FakeSettingsControls& main_;
+    FakeSpeedAndMultiplierControls& main_;
 
 public:
     VirtualClock::Timer& timer;
@@ -71,7 +71,7 @@ class DisplayWindow : public ::testing::Test {
 protected:
     HandlerTrace trace;
     VirtualClock clock;
-    FakeSettingsControls main{trace};
+    FakeSpeedAndMultiplierControls main{trace};
     FakeDisplay display{trace, main, clock};
 };
 

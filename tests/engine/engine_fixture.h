@@ -33,7 +33,7 @@ protected:
     void advanceMs(int milliseconds) { clock.advance(Milliseconds(milliseconds)); }
 
     bool enabled(TimerName timer) { return controls.timer(timer).enabled(); }
-    bool shown(Item item) { return controls.itemVisible.at(item); }
+    bool shown(HideableControl control) { return controls.controlVisible.at(control); }
 
     std::string workingDigits() const {
         return std::to_string(engine.digit5) + std::to_string(engine.digit4) +

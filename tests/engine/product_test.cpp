@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "whirlomat/settings.h"
+#include "whirlomat/speed_and_multiplier.h"
 
 namespace whirlomat {
 namespace {

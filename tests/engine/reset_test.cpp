@@ -41,8 +41,8 @@ protected:
 TEST_P(ZeroResets, StopsEveryTimerAndBringsTheWindowToRest) {
     reachState(GetParam());
     controls.cellVisible = {false, true, false, true, false};
-    controls.itemVisible[Item::lblStop] = true;
-    controls.itemVisible[Item::imgStop] = true;
+    controls.controlVisible[HideableControl::lblStop] = true;
+    controls.controlVisible[HideableControl::imgStop] = true;
     const std::string digitsBefore = workingDigits();
     controls.log.clear();
 
@@ -79,7 +79,7 @@ TEST_F(Reset, CountdownAfterZeroStartsFromZeroAndEndsAtItsFirstTick) {
     EXPECT_EQ(workingDigits(), "00000");
     advanceMs(93);
     EXPECT_FALSE(enabled(TimerName::Timer3));
-    EXPECT_TRUE(shown(Item::lblStop));
+    EXPECT_TRUE(shown(HideableControl::lblStop));
 }
 
 TEST_F(Reset, NumberTextClickZeroesOnlyTheCells) {

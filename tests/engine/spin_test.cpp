@@ -9,7 +9,7 @@ namespace {
 using Spin = EngineTest;
 
 TEST_F(Spin, ClickDoesItsStepsInOrder) {
-    controls.itemVisible[Item::imgStop] = true;
+    controls.controlVisible[HideableControl::imgStop] = true;
     engine.cmdSpin_Click();
     EXPECT_EQ(controls.log,
               (std::vector<std::string>{"hide imgStop", "show Label1(0)", "show Label1(1)",
@@ -41,14 +41,14 @@ TEST_F(Spin, FillsCellsRightToLeftOneIntervalApart) {
 }
 
 TEST_F(Spin, StepHidesEndTimeButLeavesTheEndPicture) {
-    controls.itemVisible[Item::lblStop] = true;
-    controls.itemVisible[Item::imgStop] = true;
+    controls.controlVisible[HideableControl::lblStop] = true;
+    controls.controlVisible[HideableControl::imgStop] = true;
     scriptDigits({7});
     engine.cmdSpin_Click();
-    EXPECT_FALSE(shown(Item::imgStop));
-    EXPECT_TRUE(shown(Item::lblStop)) << "the click leaves End Time to the first step";
+    EXPECT_FALSE(shown(HideableControl::imgStop));
+    EXPECT_TRUE(shown(HideableControl::lblStop)) << "the click leaves End Time to the first step";
     advanceMs(23);
-    EXPECT_FALSE(shown(Item::lblStop));
+    EXPECT_FALSE(shown(HideableControl::lblStop));
 }
 
 TEST_F(Spin, ASecondClickRestartsThePassFromTheRightmostCell) {
@@ -104,8 +104,8 @@ TEST_F(AutoSpinner, FirstStepAfterTimer1sIntervalThenEverySpinInterval) {
     for (int i = 0; i < 7; ++i)
         scriptDigits({i + 1});
     engine.cmdAuto_Click();
-    EXPECT_FALSE(shown(Item::cmdAuto));
-    EXPECT_TRUE(shown(Item::CmdPauseAuto));
+    EXPECT_FALSE(shown(HideableControl::cmdAuto));
+    EXPECT_TRUE(shown(HideableControl::CmdPauseAuto));
 
     advanceMs(499);
     EXPECT_EQ(controls.numberText, "00000");
@@ -144,8 +144,8 @@ TEST_F(AutoSpinner, PauseKeepsTheCellsAndTheNextStartRefillsFromCell4) {
     advanceMs(500 + 23 * 2);
     engine.CmdPauseAuto_Click();
     EXPECT_FALSE(enabled(TimerName::Timer1));
-    EXPECT_TRUE(shown(Item::cmdAuto));
-    EXPECT_FALSE(shown(Item::CmdPauseAuto));
+    EXPECT_TRUE(shown(HideableControl::cmdAuto));
+    EXPECT_FALSE(shown(HideableControl::CmdPauseAuto));
     advanceMs(1000);
     EXPECT_EQ(controls.cellsText(), "00321");
 

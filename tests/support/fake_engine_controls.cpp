@@ -20,19 +20,19 @@ const char* nameOf(TimerName timer) {
     return "?";
 }
 
-const char* nameOf(Item item) {
-    switch (item) {
-        case Item::imgStop:
+const char* nameOf(HideableControl control) {
+    switch (control) {
+        case HideableControl::imgStop:
             return "imgStop";
-        case Item::lblStop:
+        case HideableControl::lblStop:
             return "lblStop";
-        case Item::cmdstart:
+        case HideableControl::cmdstart:
             return "cmdstart";
-        case Item::cmdPause:
+        case HideableControl::cmdPause:
             return "cmdPause";
-        case Item::cmdAuto:
+        case HideableControl::cmdAuto:
             return "cmdAuto";
-        case Item::CmdPauseAuto:
+        case HideableControl::CmdPauseAuto:
             return "CmdPauseAuto";
     }
     return "?";
@@ -43,8 +43,9 @@ FakeEngineControls::FakeEngineControls(VirtualClock& clock) {
     for (TimerName name :
          {TimerName::tmr4, TimerName::Timer1, TimerName::Timer2, TimerName::Timer3})
         timers_[name] = &clock.addTimer(nameOf(name), defaults::timerInterval(name));
-    itemVisible = {{Item::imgStop, false},  {Item::lblStop, false}, {Item::cmdstart, true},
-                   {Item::cmdPause, false}, {Item::cmdAuto, true},  {Item::CmdPauseAuto, false}};
+    controlVisible = {{HideableControl::imgStop, false}, {HideableControl::lblStop, false},
+                      {HideableControl::cmdstart, true}, {HideableControl::cmdPause, false},
+                      {HideableControl::cmdAuto, true},  {HideableControl::CmdPauseAuto, false}};
 }
 
 std::string FakeEngineControls::cellCaption(int cell) const {
@@ -61,9 +62,9 @@ void FakeEngineControls::setCellVisible(int cell, bool visible) {
     log.push_back(std::string(visible ? "show" : "hide") + " Label1(" + std::to_string(cell) + ")");
 }
 
-void FakeEngineControls::setItemVisible(Item item, bool visible) {
-    itemVisible[item] = visible;
-    log.push_back(std::string(visible ? "show " : "hide ") + nameOf(item));
+void FakeEngineControls::setControlVisible(HideableControl control, bool visible) {
+    controlVisible[control] = visible;
+    log.push_back(std::string(visible ? "show " : "hide ") + nameOf(control));
 }
 
 void FakeEngineControls::setNumberText(std::string_view text) {

@@ -22,7 +22,7 @@ public:
     std::string cellCaption(int cell) const override;
     void setCellCaption(int cell, std::string_view caption) override;
     void setCellVisible(int cell, bool visible) override;
-    void setItemVisible(Item item, bool visible) override;
+    void setControlVisible(HideableControl control, bool visible) override;
     void setNumberText(std::string_view text) override;
     std::string spinIntervalText() const override { return spinText; }
     void setTimerEnabled(TimerName timer, bool enabled) override;
@@ -36,7 +36,7 @@ public:
 
     std::array<std::string, 5> captions{"0", "0", "0", "0", "0"};
     std::array<bool, 5> cellVisible{true, true, true, true, true};
-    std::map<Item, bool> itemVisible;
+    std::map<HideableControl, bool> controlVisible;
     std::string numberText = defaults::kTxtStart.text;
     std::string spinText = defaults::kTxtloop.text;
     // Changes of the number text; in the window each one runs the product update.
@@ -61,6 +61,6 @@ public:
 float drawFor(int digit);
 
 const char* nameOf(TimerName timer);
-const char* nameOf(Item item);
+const char* nameOf(HideableControl control);
 
 }  // namespace whirlomat::testing

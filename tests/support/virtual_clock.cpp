@@ -12,14 +12,14 @@ VirtualClock::Timer& VirtualClock::addTimer(std::string name, int interval,
     return timer;
 }
 
-void VirtualClock::post(TimePoint arrival, std::function<void()> handler) {
+void VirtualClock::post(Nanoseconds arrival, std::function<void()> handler) {
     const auto later =
         std::upper_bound(events_.begin(), events_.end(), arrival,
-                         [](TimePoint at, const Event& event) { return at < event.arrival; });
+                         [](Nanoseconds at, const Event& event) { return at < event.arrival; });
     events_.insert(later, Event{arrival, std::move(handler)});
 }
 
-VirtualClock::Timer* VirtualClock::nextDueBy(TimePoint limit) {
+VirtualClock::Timer* VirtualClock::nextDueBy(Nanoseconds limit) {
     Timer* earliest = nullptr;
     for (Timer& timer : timers_) {
         const auto due = timer.schedule_.nextDue();
@@ -31,7 +31,7 @@ VirtualClock::Timer* VirtualClock::nextDueBy(TimePoint limit) {
 
 void VirtualClock::deliver(Timer& timer) {
     now_ = std::max(now_, *timer.schedule_.nextDue());
-    const TimePoint moment = timer.schedule_.tickDelivered(now_);
+    const Nanoseconds moment = timer.schedule_.tickDelivered(now_);
     ticks_.push_back({timer.name_, now_});
     const auto outer = timer.schedule_.beginHandler(moment, now_);
     if (timer.onTick)
@@ -40,7 +40,7 @@ void VirtualClock::deliver(Timer& timer) {
 }
 
 void VirtualClock::advance(std::chrono::nanoseconds duration) {
-    const TimePoint until = now_ + duration;
+    const Nanoseconds until = now_ + duration;
     // What falls due while a handler runs is delivered late, when the handler is done; what falls
     // due after `until` waits for the next advance, even if a handler overran.
     for (;;) {

@@ -40,13 +40,13 @@ public:
 
     struct Tick {
         std::string timer;
-        TimePoint at;
+        Nanoseconds at;
     };
 
     // Created disabled with the given interval.
     Timer& addTimer(std::string name, int interval, std::function<void()> onTick = {});
 
-    TimePoint now() const { return now_; }
+    Nanoseconds now() const { return now_; }
     // Runs every tick that falls due and every event that arrives up to now + duration, in the
     // order they fall due or arrive (timers created earlier first on a tie, a tick before an
     // event arriving at the same moment), each handler to its end before the next.
@@ -55,28 +55,28 @@ public:
     // meanwhile.
     void spend(std::chrono::nanoseconds duration) { now_ += duration; }
     // An event that arrives at the given moment and is handled when the program gets to it.
-    void post(TimePoint arrival, std::function<void()> handler);
+    void post(Nanoseconds arrival, std::function<void()> handler);
 
     // Every delivered tick so far.
     const std::vector<Tick>& ticks() const { return ticks_; }
 
 private:
     struct Event {
-        TimePoint arrival;
+        Nanoseconds arrival;
         std::function<void()> handler;
     };
 
-    Timer* nextDueBy(TimePoint limit);
+    Timer* nextDueBy(Nanoseconds limit);
     void deliver(Timer& timer);
 
-    TimePoint now_{};
+    Nanoseconds now_{};
     std::deque<Timer> timers_;
     std::deque<Event> events_;  // in order of arrival
     std::vector<Tick> ticks_;
 };
 
 // Milliseconds since the clock's start, for readable expectations.
-inline long long msOf(TimePoint t) {
+inline long long msOf(Nanoseconds t) {
     return std::chrono::duration_cast<Milliseconds>(t).count();
 }
 

@@ -8,12 +8,12 @@
 #include "display_window/frm_display.h"
 #include "main_window/frm_spinner_main.h"
 #include "toolkit/caption_label.h"
-#include "toolkit/contract_timer.h"
+#include "toolkit/interval_timer.h"
 #include "toolkit/selection_slider.h"
 #include "widget_lookup.h"
 
 using whirlomat::CaptionLabel;
-using whirlomat::ContractTimer;
+using whirlomat::IntervalTimer;
 using whirlomat::SelectionSlider;
 
 namespace {
@@ -76,7 +76,7 @@ void DisplayWindowTest::stateAtCreation() {
     QCOMPARE(slider->selectionStart(), 0);
     QCOMPARE(slider->selectionLength(), 33);
     QVERIFY(slider->toolTip().isEmpty());
-    auto* timer = child<ContractTimer>(display, "tmrDisplay");
+    auto* timer = child<IntervalTimer>(display, "tmrDisplay");
     QVERIFY(timer->enabled());
     QCOMPARE(timer->interval(), 0);
     QCOMPARE(display.engine().dispspeed, 0);
@@ -102,7 +102,7 @@ void DisplayWindowTest::sliderDrivesTheMainWindowsCountdownInterval() {
     slider->setValue(250);
     QCOMPARE(child<CaptionLabel>(display, "lblSpeed")->caption(), QStringLiteral("250"));
     QCOMPARE(child<QLineEdit>(main, "txtInterval")->text(), QStringLiteral("250"));
-    QCOMPARE(child<ContractTimer>(main, "Timer3")->interval(), 250);
+    QCOMPARE(child<IntervalTimer>(main, "Timer3")->interval(), 250);
     QCOMPARE(child<QSlider>(main, "sldSpeed")->value(), 250);
     QCOMPARE(display.engine().dispspeed, 250);
     QCOMPARE(slider->selectionLength(), 250);
@@ -110,8 +110,8 @@ void DisplayWindowTest::sliderDrivesTheMainWindowsCountdownInterval() {
 
     slider->setValue(0);
     QCOMPARE(child<QLineEdit>(main, "txtInterval")->text(), QStringLiteral("0"));
-    QCOMPARE(child<ContractTimer>(main, "Timer3")->interval(), 0);
-    QVERIFY2(child<ContractTimer>(main, "Timer3")->enabled(),
+    QCOMPARE(child<IntervalTimer>(main, "Timer3")->interval(), 0);
+    QVERIFY2(child<IntervalTimer>(main, "Timer3")->enabled(),
              "the main countdown stalls, still enabled");
     QCOMPARE(display.engine().dispspeed, 0);
     QCOMPARE(mainWindowCount(), 1);
@@ -145,7 +145,7 @@ void DisplayWindowTest::sliderWritesThroughTheWriterItIsGiven() {
 void DisplayWindowTest::countdownStepShowsTheDecreasedDigits() {
     frmDisplay display;
     display.engine().dispdigit[2] = 1;  // 100
-    auto* timer = child<ContractTimer>(display, "tmrDisplay");
+    auto* timer = child<IntervalTimer>(display, "tmrDisplay");
     timer->tickNow();
     // Interval 0: no tick, even when asked.
     QCOMPARE(child<CaptionLabel>(display, "lblDisplay(2)")->caption(), QStringLiteral("8"));

@@ -8,12 +8,12 @@
 
 #include "main_window/frm_spinner_main.h"
 #include "toolkit/caption_label.h"
-#include "toolkit/contract_timer.h"
+#include "toolkit/interval_timer.h"
 #include "toolkit/program_end.h"
 #include "widget_lookup.h"
 
 using whirlomat::CaptionLabel;
-using whirlomat::ContractTimer;
+using whirlomat::IntervalTimer;
 
 class MainWindowExitTest : public QObject {
     Q_OBJECT
@@ -34,7 +34,7 @@ void MainWindowExitTest::startALongCountdown(frmSpinnerMain& window) {
     for (int i = 0; i < 5; ++i)
         child<CaptionLabel>(window, qPrintable(QStringLiteral("Label1(%1)").arg(i)))
             ->setCaption(QStringLiteral("9"));
-    auto* timer3 = child<ContractTimer>(window, "Timer3");
+    auto* timer3 = child<IntervalTimer>(window, "Timer3");
     timer3->setInterval(1);
     QTest::mouseClick(child(window, "cmdstart"), Qt::LeftButton);
     timer3->tickNow();
@@ -48,21 +48,21 @@ void MainWindowExitTest::exitDuringACountdownAndASpinStopsEverythingAtOnce() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     child<QLineEdit>(window, "txtloop")->setText(QStringLiteral("1"));
-    child<ContractTimer>(window, "Timer1")->setInterval(1);
+    child<IntervalTimer>(window, "Timer1")->setInterval(1);
     startALongCountdown(window);
     if (QTest::currentTestFailed())
         return;
 
     bool exited = false;
     int ticksAfterExit = 0;
-    for (auto* timer : window.findChildren<ContractTimer*>())
-        connect(timer, &ContractTimer::timer, this, [&] { ticksAfterExit += exited ? 1 : 0; });
+    for (auto* timer : window.findChildren<IntervalTimer*>())
+        connect(timer, &IntervalTimer::timer, this, [&] { ticksAfterExit += exited ? 1 : 0; });
 
     QTest::mouseClick(child(window, "cmdSpin"), Qt::LeftButton);
     QTest::mouseClick(child(window, "cmdAuto"), Qt::LeftButton);
     bool countdownRunningAtExit = false;
     QTimer::singleShot(0, this, [&] {
-        countdownRunningAtExit = child<ContractTimer>(window, "Timer3")->enabled() &&
+        countdownRunningAtExit = child<IntervalTimer>(window, "Timer3")->enabled() &&
                                  child(window, "cmdstart")->isHidden();
         exited = true;
         QTest::mouseClick(child(window, "cmdExit"), Qt::LeftButton);
@@ -71,7 +71,7 @@ void MainWindowExitTest::exitDuringACountdownAndASpinStopsEverythingAtOnce() {
 
     QCOMPARE(code, 0);
     QVERIFY(countdownRunningAtExit);
-    for (auto* timer : window.findChildren<ContractTimer*>())
+    for (auto* timer : window.findChildren<IntervalTimer*>())
         QVERIFY2(!timer->enabled(), qPrintable(timer->objectName()));
     QCoreApplication::processEvents();
     QCOMPARE(ticksAfterExit, 0);
@@ -89,7 +89,7 @@ void MainWindowExitTest::closingTheWindowEndsTheProgramTheSameWay() {
 
     bool closed = false;
     int ticksAfterClose = 0;
-    connect(child<ContractTimer>(window, "Timer3"), &ContractTimer::timer, this,
+    connect(child<IntervalTimer>(window, "Timer3"), &IntervalTimer::timer, this,
             [&] { ticksAfterClose += closed ? 1 : 0; });
     QTimer::singleShot(0, this, [&] {
         closed = true;
@@ -97,7 +97,7 @@ void MainWindowExitTest::closingTheWindowEndsTheProgramTheSameWay() {
     });
     QCOMPARE(QApplication::exec(), 0);
 
-    QVERIFY(!child<ContractTimer>(window, "Timer3")->enabled());
+    QVERIFY(!child<IntervalTimer>(window, "Timer3")->enabled());
     QCoreApplication::processEvents();
     QCOMPARE(ticksAfterClose, 0);
     QVERIFY2(endDisplayHidden(window), "\"End Time\" and the end picture stay hidden");

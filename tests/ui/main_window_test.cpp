@@ -14,7 +14,7 @@
 
 #include "main_window/frm_spinner_main.h"
 #include "toolkit/caption_label.h"
-#include "toolkit/contract_timer.h"
+#include "toolkit/interval_timer.h"
 #include "widget_lookup.h"
 
 namespace {
@@ -39,7 +39,7 @@ private slots:
     void firstSightCheckMarks();
     void menuCaptionsAndSeparators();
     void controlSettings();
-    void timersStoppedWithDescribedIntervals();
+    void timersStoppedWithTheirFirstIntervals();
     void fluroColoursFromTheFirstFrame();
     void tabOrderAndInitialFocus();
     void stackingOfEndDisplayGridAndDigits();
@@ -221,7 +221,7 @@ void MainWindowTest::controlSettings() {
     QCOMPARE(copy->palette().color(QPalette::Base), QColor(192, 192, 192));
     QCOMPARE(copy->palette().color(QPalette::Text), QColor(128, 0, 0));
 
-    // The condensed face keeps every described text whole in its control.
+    // The condensed face keeps every caption and first text whole in its control.
     const std::pair<const char*, const char*> fits[] = {{"txtStart", "00000"},
                                                         {"txtCopy", "000000000"},
                                                         {"cmdAuto", "Auto- Spinner"},
@@ -243,7 +243,7 @@ void MainWindowTest::controlSettings() {
     }
 }
 
-void MainWindowTest::timersStoppedWithDescribedIntervals() {
+void MainWindowTest::timersStoppedWithTheirFirstIntervals() {
     const std::pair<const char*, int> timers[] = {
         {"tmr4", 333}, {"Timer1", 500}, {"Timer2", 1000}, {"Timer3", 93}};
     for (const auto& [name, interval] : timers) {

@@ -16,14 +16,14 @@
 #include "display_window/frm_display.h"
 #include "main_window/frm_spinner_main.h"
 #include "toolkit/caption_label.h"
-#include "toolkit/contract_timer.h"
+#include "toolkit/interval_timer.h"
 #include "toolkit/text_box.h"
 #include "whirlomat/conversions.h"
 #include "widget_lookup.h"
 
 using whirlomat::CaptionLabel;
-using whirlomat::ContractTimer;
-using whirlomat::TimePoint;
+using whirlomat::IntervalTimer;
+using whirlomat::Nanoseconds;
 using namespace std::chrono_literals;
 
 namespace {
@@ -75,9 +75,9 @@ constexpr int kTickBudgetPerGap = 3000;
 // The session's time, which moves only when the session says so.
 class SessionClock final : public whirlomat::TimerClock {
 public:
-    TimePoint now() const override { return now_; }
+    Nanoseconds now() const override { return now_; }
     bool armsKernelTimers() const override { return false; }
-    TimePoint now_{};
+    Nanoseconds now_{};
 };
 
 class Soak {
@@ -86,8 +86,8 @@ public:
         : random_(seed), seed_(seed), length_(length) {
         main_ = std::make_unique<frmSpinnerMain>(nullptr, clock_);
         display_ = std::make_unique<frmDisplay>(nullptr, clock_);
-        timers_ = main_->findChildren<ContractTimer*>();
-        timers_ += display_->findChildren<ContractTimer*>();
+        timers_ = main_->findChildren<IntervalTimer*>();
+        timers_ += display_->findChildren<IntervalTimer*>();
     }
     ~Soak() {
         display_.reset();
@@ -96,11 +96,11 @@ public:
 
     // Runs the session; returns an empty text, or what went wrong with the events that led there.
     QString run() {
-        const TimePoint end = length_;
+        const Nanoseconds end = length_;
         while (now_ < end) {
             std::exponential_distribution<double> gap(1.0 / 2.0);  // a user action every ~2 s
-            const TimePoint actionAt = now_ + std::chrono::duration_cast<TimePoint>(
-                                                  std::chrono::duration<double>(gap(random_)));
+            const Nanoseconds actionAt = now_ + std::chrono::duration_cast<Nanoseconds>(
+                                                    std::chrono::duration<double>(gap(random_)));
             if (QString failure = deliverTicksUntil(std::min(actionAt, end)); !failure.isEmpty())
                 return failure;
             if (now_ >= end)
@@ -114,10 +114,10 @@ public:
     int events() const { return eventCount_; }
 
 private:
-    QString deliverTicksUntil(TimePoint until) {
+    QString deliverTicksUntil(Nanoseconds until) {
         for (int delivered = 0;; ++delivered) {
-            ContractTimer* next = nullptr;
-            for (ContractTimer* timer : timers_)
+            IntervalTimer* next = nullptr;
+            for (IntervalTimer* timer : timers_)
                 if (const auto due = timer->nextDue(); due && *due <= until)
                     if (!next || *due < *next->nextDue())
                         next = timer;
@@ -242,7 +242,7 @@ private:
                                 .arg(marks)
                                 .arg(QLatin1String(group.front())));
         }
-        for (ContractTimer* timer : timers_)
+        for (IntervalTimer* timer : timers_)
             if (timer->interval() < 0 || timer->interval() > whirlomat::kMaxTimerInterval)
                 return fail(QStringLiteral("%1 has interval %2")
                                 .arg(timer->objectName())
@@ -251,7 +251,7 @@ private:
             const int text = whirlomat::intervalOfText(
                 child<QLineEdit>(*main_, "txtInterval")->text().toStdString());
             const int slider = child<QSlider>(*main_, "sldSpeed")->value();
-            const int timer3 = child<ContractTimer>(*main_, "Timer3")->interval();
+            const int timer3 = child<IntervalTimer>(*main_, "Timer3")->interval();
             if (text != slider || slider != timer3)
                 return fail(QStringLiteral("countdown interval: text %1, slider %2, Timer3 %3")
                                 .arg(text)
@@ -293,18 +293,18 @@ private:
         return items[std::uniform_int_distribution<std::size_t>(0, N - 1)(random_)];
     }
 
-    static long long ms(TimePoint t) {
+    static long long ms(Nanoseconds t) {
         return std::chrono::duration_cast<std::chrono::milliseconds>(t).count();
     }
 
     SessionClock clock_;
-    TimePoint& now_ = clock_.now_;
+    Nanoseconds& now_ = clock_.now_;
     std::mt19937 random_;
     std::uint32_t seed_;
-    TimePoint length_;
+    Nanoseconds length_;
     std::unique_ptr<frmSpinnerMain> main_;
     std::unique_ptr<frmDisplay> display_;
-    QList<ContractTimer*> timers_;
+    QList<IntervalTimer*> timers_;
     QStringList allEvents_;
     std::deque<QString> recent_;
     int eventCount_ = 0;

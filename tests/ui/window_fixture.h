@@ -10,7 +10,7 @@
 
 #include "main_window/frm_spinner_main.h"
 #include "toolkit/caption_label.h"
-#include "toolkit/contract_timer.h"
+#include "toolkit/interval_timer.h"
 #include "toolkit/text_box.h"
 #include "widget_lookup.h"
 
@@ -31,8 +31,8 @@ protected:
         edit->insert(text);
     }
     QString text(const char* box) { return child<QLineEdit>(*window, box)->text(); }
-    whirlomat::ContractTimer* timer(const char* name) {
-        return child<whirlomat::ContractTimer>(*window, name);
+    whirlomat::IntervalTimer* timer(const char* name) {
+        return child<whirlomat::IntervalTimer>(*window, name);
     }
     whirlomat::CaptionLabel* cell(int i) {
         return child<whirlomat::CaptionLabel>(*window,

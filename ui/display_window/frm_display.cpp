@@ -7,9 +7,9 @@
 #include "main_window/main_window_instance.h"
 #include "toolkit/caption_label.h"
 #include "toolkit/colour_value.h"
-#include "toolkit/contract_timer.h"
 #include "toolkit/fonts.h"
 #include "toolkit/frame_pacer.h"
+#include "toolkit/interval_timer.h"
 #include "toolkit/selection_slider.h"
 #include "toolkit/text_conversion.h"
 
@@ -52,7 +52,7 @@ frmDisplay::frmDisplay(MainIntervalWriter writeMainInterval, QWidget* parent, Ti
     setWindowTitle(QStringLiteral("Whirlomat"));
     setWindowIcon(QIcon(QStringLiteral(":/whirlomat.ico")));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(describedFont(font::kAgencyFb, 8.25));
+    setFont(layoutFont(font::kAgencyFb, 8.25));
     resize(twipsToPixels(kDisplayClientWidthTwips), twipsToPixels(kDisplayClientHeightTwips));
     move(twipsToPixels(kDisplayScreenLeftTwips), twipsToPixels(kDisplayScreenTopTwips));
 
@@ -60,7 +60,7 @@ frmDisplay::frmDisplay(MainIntervalWriter writeMainInterval, QWidget* parent, Ti
     for (std::size_t i = 0; i < lblDisplay_.size(); ++i) {
         auto* label = new CaptionLabel(this);
         label->setObjectName(QStringLiteral("lblDisplay(%1)").arg(i));
-        label->setFont(describedFont(font::kAgencyFb, 144, FontStyle::Bold));
+        label->setFont(layoutFont(font::kAgencyFb, 144, FontStyle::Bold));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setCaption(QStringLiteral("8"));
         label->setColours(colour::kMenuText, colour::kPureGreen);
@@ -71,7 +71,7 @@ frmDisplay::frmDisplay(MainIntervalWriter writeMainInterval, QWidget* parent, Ti
 
     lblSpeed_ = new CaptionLabel(this);
     lblSpeed_->setObjectName(QStringLiteral("lblSpeed"));
-    lblSpeed_->setFont(describedFont(font::kAgencyFb, 27.75, FontStyle::Bold));
+    lblSpeed_->setFont(layoutFont(font::kAgencyFb, 27.75, FontStyle::Bold));
     lblSpeed_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblSpeed_->setCaption(QStringLiteral("0"));
     lblSpeed_->setColours(colour::kButtonText, kOrange);
@@ -92,7 +92,7 @@ frmDisplay::frmDisplay(MainIntervalWriter writeMainInterval, QWidget* parent, Ti
     Slider1_->setFocus();
 
     // Enabled with interval 0: it does not tick until something gives it an interval.
-    tmrDisplay_ = new ContractTimer(QStringLiteral("tmrDisplay"), 0, this, clock);
+    tmrDisplay_ = new IntervalTimer(QStringLiteral("tmrDisplay"), 0, this, clock);
     tmrDisplay_->setEnabled(true);
 
     new FramePacer(*this);
@@ -101,7 +101,7 @@ frmDisplay::frmDisplay(MainIntervalWriter writeMainInterval, QWidget* parent, Ti
     DisplayEngine& e = engine_;
     connect(Slider1_, &QSlider::valueChanged, this, [&e] { e.Slider1_Change(); });
     connect(lblSpeed_, &CaptionLabel::captionChanged, this, [&e] { e.lblSpeed_Change(); });
-    connect(tmrDisplay_, &ContractTimer::timer, this, [&e] { e.tmrDisplay_Timer(); });
+    connect(tmrDisplay_, &IntervalTimer::timer, this, [&e] { e.tmrDisplay_Timer(); });
 }
 
 frmDisplay::~frmDisplay() = default;

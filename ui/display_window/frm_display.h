@@ -41,7 +41,7 @@ protected:
 private:
     class Adapter;
 
-    whirlomat::ContractTimer* tmrDisplay_ = nullptr;
+    whirlomat::IntervalTimer* tmrDisplay_ = nullptr;
     whirlomat::SelectionSlider* Slider1_ = nullptr;
     whirlomat::CaptionLabel* lblSpeed_ = nullptr;
     std::array<whirlomat::CaptionLabel*, 8> lblDisplay_{};

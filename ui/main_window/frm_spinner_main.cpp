@@ -13,7 +13,7 @@ frmSpinnerMain::frmSpinnerMain(QWidget* parent, TimerClock& clock)
       c_(buildMainWindowControls(*this, clock)),
       adapter_(c_),
       engine_(adapter_, random_),
-      settings_(adapter_) {
+      speeds_(adapter_) {
     // Handlers are connected only now, so the initial values above reported nothing.
     connectEngine();
     connectSettings();
@@ -27,19 +27,19 @@ frmSpinnerMain::frmSpinnerMain(QWidget* parent, TimerClock& clock)
 void frmSpinnerMain::connectEngine() {
     DigitEngine& e = engine_;
     connect(c_.cmdSpin, &QPushButton::clicked, this, [&e] { e.cmdSpin_Click(); });
-    connect(c_.tmr4, &ContractTimer::timer, this, [&e] { e.tmr4_Timer(); });
+    connect(c_.tmr4, &IntervalTimer::timer, this, [&e] { e.tmr4_Timer(); });
     connect(c_.cmdAuto, &QPushButton::clicked, this, [&e] { e.cmdAuto_Click(); });
-    connect(c_.Timer1, &ContractTimer::timer, this, [&e] { e.Timer1_Timer(); });
+    connect(c_.Timer1, &IntervalTimer::timer, this, [&e] { e.Timer1_Timer(); });
     connect(c_.CmdPauseAuto, &QPushButton::clicked, this, [&e] { e.CmdPauseAuto_Click(); });
     connect(c_.cmdstart, &QPushButton::clicked, this, [&e] { e.cmdstart_Click(); });
     connect(c_.cmdPause, &QPushButton::clicked, this, [&e] { e.cmdPause_Click(); });
-    connect(c_.Timer3, &ContractTimer::timer, this, [&e] { e.Timer3_Timer(); });
+    connect(c_.Timer3, &IntervalTimer::timer, this, [&e] { e.Timer3_Timer(); });
     connect(c_.cmdClear, &QPushButton::clicked, this, [&e] { e.cmdClear_Click(); });
     connect(c_.txtStart, &TextBox::clicked, this, [&e] { e.txtStart_Click(); });
 }
 
 void frmSpinnerMain::connectSettings() {
-    Settings& s = settings_;
+    SpeedAndMultiplier& s = speeds_;
     connect(c_.sldSpeed, &QSlider::valueChanged, this, [&s] { s.sldSpeed_Change(); });
     connect(c_.txtInterval, &TextBox::changed, this, [&s] { s.txtInterval_Change(); });
     connect(c_.txtloop, &TextBox::changed, this, [&s] { s.txtloop_Change(); });

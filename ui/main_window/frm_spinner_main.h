@@ -4,9 +4,9 @@
 //
 // How it is put together: MainWindowControls builds every widget, timer and menu item from the
 // window's layout table; this class connects their events to handlers. The digit engine
-// (DigitEngine, no Qt) does all the counting and spinning, and Settings (no Qt either) keeps the
-// speeds and the product in step; both reach the widgets through WindowControlsAdapter. Start-up,
-// the colour schemes and the two menus live here; no logic hides in the widgets.
+// (DigitEngine, no Qt) does all the counting and spinning, and SpeedAndMultiplier (no Qt either)
+// keeps the speeds and the product in step; both reach the widgets through WindowControlsAdapter.
+// Start-up, the colour schemes and the two menus live here; no logic hides in the widgets.
 
 #include <QMainWindow>
 
@@ -14,7 +14,7 @@
 #include "main_window/window_controls_adapter.h"
 #include "whirlomat/clock_seeded_random.h"
 #include "whirlomat/digit_engine.h"
-#include "whirlomat/settings.h"
+#include "whirlomat/speed_and_multiplier.h"
 
 namespace whirlomat {
 struct ColourScheme;
@@ -68,5 +68,5 @@ private:
     whirlomat::WindowControlsAdapter adapter_;
     whirlomat::ClockSeededRandom random_;
     whirlomat::DigitEngine engine_;
-    whirlomat::Settings settings_;
+    whirlomat::SpeedAndMultiplier speeds_;
 };

@@ -29,7 +29,7 @@ Widget* make(QWidget* container, const QString& objectName, Args&&... args) {
 QPushButton* makeButton(QWidget* panel, const char* objectName, const QString& caption,
                         const QString& toolTip) {
     auto* button = make<QPushButton>(panel, name(objectName), caption);
-    button->setFont(describedFont(font::kAgencyFb, 24, FontStyle::Bold));
+    button->setFont(layoutFont(font::kAgencyFb, 24, FontStyle::Bold));
     button->setToolTip(toolTip);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -42,7 +42,7 @@ QPushButton* makeButton(QWidget* panel, const char* objectName, const QString& c
 TextBox* makeTextBox(QWidget* panel, const char* objectName, defaults::TextBoxDefault first,
                      ColourValue background, ColourValue foreground) {
     auto* box = make<TextBox>(panel, name(objectName));
-    box->setFont(describedFont(font::kAgencyFb, 30));
+    box->setFont(layoutFont(font::kAgencyFb, 30));
     box->setMaxLength(first.maxLength);
     box->write(QString::fromLatin1(first.text));
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -59,7 +59,7 @@ TextBox* makeTextBox(QWidget* panel, const char* objectName, defaults::TextBoxDe
 CaptionLabel* makePanelLabel(QWidget* panel, const char* objectName, const QString& caption,
                              double points) {
     auto* label = make<CaptionLabel>(panel, name(objectName));
-    label->setFont(describedFont(font::kMsSansSerif, points));
+    label->setFont(layoutFont(font::kMsSansSerif, points));
     label->setCaption(caption);
     label->setColours(colour::kButtonFace, colour::kButtonText);
     return label;
@@ -81,7 +81,7 @@ QAction* makeSeparator(QMenu* menu, const char* objectName) {
 void buildDigitArea(MainWindowControls& c) {
     for (int i = 0; i < 5; ++i) {
         auto* cell = make<CaptionLabel>(c.Frame2, QStringLiteral("Label1(%1)").arg(i));
-        cell->setFont(describedFont(font::kAgencyFb, 222, FontStyle::Bold));
+        cell->setFont(layoutFont(font::kAgencyFb, 222, FontStyle::Bold));
         cell->setCaption(QStringLiteral("0"));
         cell->setColours(colour::kButtonFace, colour::kButtonText);
         c.Label1[static_cast<std::size_t>(i)] = cell;
@@ -91,7 +91,7 @@ void buildDigitArea(MainWindowControls& c) {
     c.shpGrid->hide();
 
     c.lblStop = make<CaptionLabel>(c.Frame2, QStringLiteral("lblStop"));
-    c.lblStop->setFont(describedFont(font::kAgencyFb, 24, FontStyle::BoldItalic));
+    c.lblStop->setFont(layoutFont(font::kAgencyFb, 24, FontStyle::BoldItalic));
     c.lblStop->setCaption(QStringLiteral("End Time"));
     c.lblStop->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     c.lblStop->setOpaque(false);
@@ -159,7 +159,7 @@ void buildControlsPanel(MainWindowControls& c) {
 
 void buildTimers(MainWindowControls& c, TimerClock& clock) {
     const auto makeTimer = [&c, &clock](const char* name, TimerName timer) {
-        return new ContractTimer(QString::fromLatin1(name), defaults::timerInterval(timer),
+        return new IntervalTimer(QString::fromLatin1(name), defaults::timerInterval(timer),
                                  c.Frame2, clock);
     };
     c.tmr4 = makeTimer("tmr4", TimerName::tmr4);
@@ -253,7 +253,7 @@ MainWindowControls buildMainWindowControls(QMainWindow& window, TimerClock& cloc
     c.ground->setObjectName(QStringLiteral("ground"));
     c.ground->setFrameStyle(QFrame::NoFrame);
     c.ground->setBackgroundColour(colour::kMenuText);
-    c.ground->setFont(describedFont(font::kMsSansSerif, 8.25));
+    c.ground->setFont(layoutFont(font::kMsSansSerif, 8.25));
     window.setCentralWidget(c.ground);
 
     c.Frame2 = make<ColourFrame>(c.ground, QStringLiteral("Frame2"));

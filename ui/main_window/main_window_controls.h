@@ -12,8 +12,8 @@
 
 #include "toolkit/caption_label.h"
 #include "toolkit/colour_frame.h"
-#include "toolkit/contract_timer.h"
 #include "toolkit/hatch_shape.h"
+#include "toolkit/interval_timer.h"
 #include "toolkit/text_box.h"
 
 class QMainWindow;
@@ -48,10 +48,10 @@ struct MainWindowControls {
     CaptionLabel* Label5 = nullptr;
     HatchShape* Shape1 = nullptr;
 
-    ContractTimer* tmr4 = nullptr;
-    ContractTimer* Timer1 = nullptr;
-    ContractTimer* Timer2 = nullptr;
-    ContractTimer* Timer3 = nullptr;
+    IntervalTimer* tmr4 = nullptr;
+    IntervalTimer* Timer1 = nullptr;
+    IntervalTimer* Timer2 = nullptr;
+    IntervalTimer* Timer3 = nullptr;
 
     QMenu* mnuOut = nullptr;
     QAction* mnufive = nullptr;

@@ -9,25 +9,25 @@ CaptionLabel& WindowControlsAdapter::cell(int index) const {
     return *c_.Label1[static_cast<std::size_t>(index)];
 }
 
-QWidget& WindowControlsAdapter::item(Item item) const {
-    switch (item) {
-        case Item::imgStop:
+QWidget& WindowControlsAdapter::widgetOf(HideableControl control) const {
+    switch (control) {
+        case HideableControl::imgStop:
             return *c_.imgStop;
-        case Item::lblStop:
+        case HideableControl::lblStop:
             return *c_.lblStop;
-        case Item::cmdstart:
+        case HideableControl::cmdstart:
             return *c_.cmdstart;
-        case Item::cmdPause:
+        case HideableControl::cmdPause:
             return *c_.cmdPause;
-        case Item::cmdAuto:
+        case HideableControl::cmdAuto:
             return *c_.cmdAuto;
-        case Item::CmdPauseAuto:
+        case HideableControl::CmdPauseAuto:
             return *c_.CmdPauseAuto;
     }
     Q_UNREACHABLE();
 }
 
-ContractTimer& WindowControlsAdapter::timer(TimerName timer) const {
+IntervalTimer& WindowControlsAdapter::timer(TimerName timer) const {
     switch (timer) {
         case TimerName::tmr4:
             return *c_.tmr4;
@@ -53,8 +53,8 @@ void WindowControlsAdapter::setCellVisible(int index, bool visible) {
     cell(index).setVisible(visible);
 }
 
-void WindowControlsAdapter::setItemVisible(Item which, bool visible) {
-    item(which).setVisible(visible);
+void WindowControlsAdapter::setControlVisible(HideableControl which, bool visible) {
+    widgetOf(which).setVisible(visible);
 }
 
 void WindowControlsAdapter::setNumberText(std::string_view text) {

@@ -3,18 +3,18 @@
 
 #include "main_window/main_window_controls.h"
 #include "whirlomat/engine_controls.h"
-#include "whirlomat/settings.h"
+#include "whirlomat/speed_and_multiplier.h"
 
 namespace whirlomat {
 
-class WindowControlsAdapter final : public EngineControls, public SettingsControls {
+class WindowControlsAdapter final : public EngineControls, public SpeedAndMultiplierControls {
 public:
     explicit WindowControlsAdapter(const MainWindowControls& controls) : c_(controls) {}
 
     std::string cellCaption(int cell) const override;
     void setCellCaption(int cell, std::string_view caption) override;
     void setCellVisible(int cell, bool visible) override;
-    void setItemVisible(Item item, bool visible) override;
+    void setControlVisible(HideableControl control, bool visible) override;
     void setNumberText(std::string_view text) override;
     std::string spinIntervalText() const override;
     void setTimerEnabled(TimerName timer, bool enabled) override;
@@ -30,8 +30,8 @@ public:
 
 private:
     CaptionLabel& cell(int index) const;
-    QWidget& item(Item item) const;
-    ContractTimer& timer(TimerName timer) const;
+    QWidget& widgetOf(HideableControl control) const;
+    IntervalTimer& timer(TimerName timer) const;
 
     const MainWindowControls& c_;
 };

@@ -99,9 +99,9 @@ QRectF digitInk(const QFont& font) {
 }  // namespace
 
 // A caption is drawn from the top of the label, its baseline one ascent down. Substitute fonts
-// may have a taller ascent than the described ones; rather than cut off the bottom of the glyphs,
-// the text is lifted by the few pixels it would overhang, as long as its ink stays inside the top.
-// The lift allows for every digit, so a cell's baseline stays put while its digit changes.
+// may have a taller ascent than the faces they stand in for; rather than cut off the bottom of the
+// glyphs, the text is lifted by the few pixels it would overhang, as long as its ink stays inside
+// the top. The lift allows for every digit, so a cell's baseline stays put while its digit changes.
 QPointF CaptionLabel::textOrigin() const {
     const QFontMetricsF metrics(font());
     qreal x = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// Colours as the window description writes them: one 32-bit value that is either a role of the
+// Colours as the layout tables write them: one 32-bit value that is either a role of the
 // desktop palette (top bit set, role index in the low byte) or a fixed colour laid out 0x00BBGGRR.
 // A role is resolved against the widget's palette every time it is drawn, so a change of the
 // desktop palette shows at once.
@@ -27,7 +27,7 @@ constexpr bool isPaletteRole(ColourValue value) {
     return (value & 0x80000000U) != 0;
 }
 
-// The Qt palette role that stands for a desktop palette role of the description.
+// The Qt palette role that stands for a desktop palette role of the layout tables.
 QPalette::ColorRole qtRoleOf(ColourValue paletteRole);
 
 QColor resolveColour(ColourValue value, const QPalette& palette);

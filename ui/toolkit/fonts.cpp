@@ -19,12 +19,12 @@ namespace {
 constexpr int kAgencyFbStretch = 88;  // percent of the substitute's own width
 }  // namespace
 
-QFont describedFont(const QString& family, double points, FontStyle style) {
+QFont layoutFont(const QString& family, double points, FontStyle style) {
     QFont font(family);
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(style != FontStyle::Regular);
     font.setItalic(style == FontStyle::BoldItalic);
-    // The described condensed face is narrower still than its substitute: without this the
+    // The condensed face the layout names is narrower still than its substitute: without this the
     // number text shows four and a half of its five digits and "Auto- Spinner" is clipped.
     if (family == font::kAgencyFb)
         font.setStretch(kAgencyFbStretch);

@@ -1,5 +1,5 @@
 #pragma once
-// The described fonts by name, sized so that a point is 96/72 logical pixels whatever the
+// The fonts the layouts name, sized so that a point is 96/72 logical pixels whatever the
 // screen's reported dpi: text then keeps its size relative to the twips layout.
 
 #include <QFont>
@@ -14,9 +14,9 @@ inline const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
 
 enum class FontStyle { Regular, Bold, BoldItalic };
 
-// Registers our substitutes for the described families (once; later calls do nothing).
+// Registers our substitutes for the families the layouts name (once; later calls do nothing).
 void installFontSubstitutes();
 
-QFont describedFont(const QString& family, double points, FontStyle style = FontStyle::Regular);
+QFont layoutFont(const QString& family, double points, FontStyle style = FontStyle::Regular);
 
 }  // namespace whirlomat

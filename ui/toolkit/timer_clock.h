@@ -1,7 +1,7 @@
 #pragma once
 // The clock a window's timers run on, passed in by whoever creates the window. The program runs
 // on the monotonic clock and waits for each tick on a kernel timer; a test passes a clock it moves
-// itself and delivers the due ticks with ContractTimer::tickNow(). The clock also knows the timers
+// itself and delivers the due ticks with IntervalTimer::tickNow(). The clock also knows the timers
 // that run on it, so that ending the program can stop every one of them.
 
 #include <vector>
@@ -10,7 +10,7 @@
 
 namespace whirlomat {
 
-class ContractTimer;
+class IntervalTimer;
 
 class TimerClock {
 public:
@@ -19,7 +19,7 @@ public:
     TimerClock& operator=(const TimerClock&) = delete;
     virtual ~TimerClock() = default;
 
-    virtual TimePoint now() const = 0;
+    virtual Nanoseconds now() const = 0;
     // Whether timers wait for their ticks on kernel timers (which wait on CLOCK_MONOTONIC).
     virtual bool armsKernelTimers() const = 0;
 
@@ -27,8 +27,8 @@ public:
     void disableTimers();
 
 private:
-    friend class ContractTimer;
-    std::vector<ContractTimer*> timers_;
+    friend class IntervalTimer;
+    std::vector<IntervalTimer*> timers_;
 };
 
 // The program's clock: CLOCK_MONOTONIC, with kernel timers.

@@ -1,6 +1,6 @@
 #pragma once
-// Places and sizes are described in twips (1/1440 inch, 15 to a pixel at 96 dpi) and points.
-// They become Qt logical pixels once, so Qt's device pixel ratio keeps the physical size.
+// The layout tables give places and sizes in twips (1/1440 inch, 15 to a pixel at 96 dpi) and
+// points. They become Qt logical pixels once, so Qt's device pixel ratio keeps the physical size.
 
 #include <QRect>
 #include <cmath>

@@ -10,10 +10,15 @@ namespace whirlomat {
 
 inline constexpr int kCellCount = 5;
 
-enum class TimerName { tmr4, Timer1, Timer2, Timer3 };
+enum class TimerName {
+    tmr4,    // steps a single spin, one cell a tick
+    Timer1,  // steps the auto-spinner, pass after pass
+    Timer2,  // ticks nothing: "Zero" disables it, nothing enables it
+    Timer3,  // steps the countdown, one a tick
+};
 
 // Controls the engine shows and hides, apart from the digit cells.
-enum class Item { imgStop, lblStop, cmdstart, cmdPause, cmdAuto, CmdPauseAuto };
+enum class HideableControl { imgStop, lblStop, cmdstart, cmdPause, cmdAuto, CmdPauseAuto };
 
 class EngineControls {
 public:
@@ -24,7 +29,7 @@ public:
     virtual void setCellCaption(int cell, std::string_view caption) = 0;
     virtual void setCellVisible(int cell, bool visible) = 0;
 
-    virtual void setItemVisible(Item item, bool visible) = 0;
+    virtual void setControlVisible(HideableControl control, bool visible) = 0;
 
     // The number text txtStart; the engine writes it and never reads it.
     virtual void setNumberText(std::string_view text) = 0;

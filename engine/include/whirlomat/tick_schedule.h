@@ -17,8 +17,8 @@
 
 namespace whirlomat {
 
-// A reading of a steady clock; only differences matter.
-using TimePoint = std::chrono::nanoseconds;
+// Readings of a steady clock (only their differences matter) and spans of time alike.
+using Nanoseconds = std::chrono::nanoseconds;
 
 class TickSchedule {
 public:
@@ -26,22 +26,22 @@ public:
     int interval() const { return interval_; }
 
     // While a handler of this timer runs (see beginHandler), now is taken as the handler's time.
-    void setEnabled(bool enabled, TimePoint now);
+    void setEnabled(bool enabled, Nanoseconds now);
     // milliseconds must lie within 0..65535; the enabled flag is left alone.
-    void setInterval(int milliseconds, TimePoint now);
+    void setInterval(int milliseconds, Nanoseconds now);
 
     // The moment the pending tick falls due, or nothing when the timer cannot tick.
-    std::optional<TimePoint> nextDue() const;
+    std::optional<Nanoseconds> nextDue() const;
 
     // The pending tick is delivered at now (not before it fell due): plans the one after it and
     // returns the moment the delivered tick counts from. That is when it fell due, unless it came
     // later than the bound: then it counts from now.
-    TimePoint tickDelivered(TimePoint now);
+    Nanoseconds tickDelivered(Nanoseconds now);
 
     // How late a tick may come and still have the ticks missed behind it caught up: a quarter of
     // a second, or two intervals when they are longer. Pauses shorter than that are a loaded or
     // virtual machine; a longer one is a stopped or frozen program, whose backlog is history.
-    static TimePoint catchUpBound(int interval);
+    static Nanoseconds catchUpBound(int interval);
 
     // The handler of a delivered tick runs between these two calls. Meanwhile a re-timing of this
     // timer counts from the tick's moment plus the time the handler has spent, not from the
@@ -49,19 +49,19 @@ public:
     // A handler may run a nested event loop in which the timer ticks again, so beginHandler
     // returns the outer handler's time, which endHandler restores.
     struct HandlerTime {
-        TimePoint tickMoment;
-        TimePoint started;
+        Nanoseconds tickMoment;
+        Nanoseconds started;
     };
-    std::optional<HandlerTime> beginHandler(TimePoint tickMoment, TimePoint now);
+    std::optional<HandlerTime> beginHandler(Nanoseconds tickMoment, Nanoseconds now);
     void endHandler(std::optional<HandlerTime> outer) { handler_ = outer; }
 
 private:
-    void retime(TimePoint now);
-    TimePoint handlerTime(TimePoint now) const;
+    void retime(Nanoseconds now);
+    Nanoseconds handlerTime(Nanoseconds now) const;
 
     bool enabled_ = false;
     int interval_ = 0;
-    TimePoint anchor_{};
+    Nanoseconds anchor_{};
     std::int64_t ticksSinceAnchor_ = 0;
     std::optional<HandlerTime> handler_;
 };

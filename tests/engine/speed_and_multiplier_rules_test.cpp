@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "fake_settings_controls.h"
+#include "fake_speed_and_multiplier_controls.h"
 
 namespace whirlomat::testing {
 namespace {
 
-class SettingsRules : public ::testing::Test {
+class SpeedAndMultiplierRules : public ::testing::Test {
 protected:
     int runsOf(const std::string& handler) const {
         int runs = 0;
@@ -22,7 +22,7 @@ protected:
     }
 
     HandlerTrace trace;
-    FakeSettingsControls main{trace};
+    FakeSpeedAndMultiplierControls main{trace};
 };
 
 struct TypedInterval {
@@ -36,7 +36,7 @@ struct TypedInterval {
 };
 
 // How a text reads as a number is tabled with intervalOfText; these rows are about the chain.
-class TypedCountdownInterval : public SettingsRules,
+class TypedCountdownInterval : public SpeedAndMultiplierRules,
                                public ::testing::WithParamInterface<TypedInterval> {};
 
 TEST_P(TypedCountdownInterval, KeepsTextSliderAndTimer3InStep) {
@@ -71,14 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
         TypedInterval{"already_at_0", 0, "0", "0", 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsRules, MovingTheSliderWritesTheTextWhichSetsTimer3) {
+TEST_F(SpeedAndMultiplierRules, MovingTheSliderWritesTheTextWhichSetsTimer3) {
     main.moveSlider(250);
     EXPECT_EQ(main.interval, "250");
     EXPECT_EQ(main.timerInterval(TimerName::Timer3), 250);
     EXPECT_EQ(trace.runs, (std::vector<std::string>{"sldSpeed_Change@1", "txtInterval_Change@2"}));
 }
 
-TEST_F(SettingsRules, SpinIntervalSetsBothSpinTimers) {
+TEST_F(SpeedAndMultiplierRules, SpinIntervalSetsBothSpinTimers) {
     struct Row {
         const char* typed;
         int interval;
@@ -92,7 +92,7 @@ TEST_F(SettingsRules, SpinIntervalSetsBothSpinTimers) {
     EXPECT_EQ(main.timerInterval(TimerName::Timer3), defaults::timerInterval(TimerName::Timer3));
 }
 
-TEST_F(SettingsRules, EitherFactorChangingRecomputesTheProduct) {
+TEST_F(SpeedAndMultiplierRules, EitherFactorChangingRecomputesTheProduct) {
     struct Step {
         const char* box;
         const char* typed;
@@ -116,7 +116,7 @@ TEST_F(SettingsRules, EitherFactorChangingRecomputesTheProduct) {
     }
 }
 
-TEST_F(SettingsRules, NothingRunsUntilAControlChanges) {
+TEST_F(SpeedAndMultiplierRules, NothingRunsUntilAControlChanges) {
     main.typeNumber(defaults::kTxtStart.text);
     main.typeInterval(defaults::kTxtInterval.text);
     main.moveSlider(defaults::kSpeedValue);

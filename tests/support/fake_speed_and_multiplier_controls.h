@@ -1,8 +1,8 @@
 #pragma once
-// The main window's speed and multiplier controls as Settings sees them, with the window's first
-// values: each text box keeps no more characters than its limit, the slider keeps a value within
-// its range, and a write that changes a control runs that control's handler inside the write, as
-// the window's widgets do. Every handler run is traced with its depth of nesting.
+// The main window's speed and multiplier controls as SpeedAndMultiplier sees them, with the
+// window's first values: each text box keeps no more characters than its limit, the slider keeps a
+// value within its range, and a write that changes a control runs that control's handler inside the
+// write, as the window's widgets do. Every handler run is traced with its depth of nesting.
 
 #include <algorithm>
 #include <map>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "whirlomat/main_window_defaults.h"
-#include "whirlomat/settings.h"
+#include "whirlomat/speed_and_multiplier.h"
 
 namespace whirlomat::testing {
 
@@ -34,9 +34,9 @@ private:
     int depth_ = 0;
 };
 
-class FakeSettingsControls final : public SettingsControls {
+class FakeSpeedAndMultiplierControls final : public SpeedAndMultiplierControls {
 public:
-    explicit FakeSettingsControls(HandlerTrace& trace) : trace_(trace) {}
+    explicit FakeSpeedAndMultiplierControls(HandlerTrace& trace) : trace_(trace) {}
 
     // A user's edit of a box, one change replacing its text, and a move of the slider.
     void typeInterval(std::string_view text) { setIntervalText(text); }
@@ -59,7 +59,7 @@ public:
 
     int timerInterval(TimerName timer) const { return timerIntervals.at(timer); }
 
-    Settings settings{*this};
+    SpeedAndMultiplier speeds{*this};
     int slider = defaults::kSpeedValue;
     std::string interval = defaults::kTxtInterval.text;
     std::string spinInterval = defaults::kTxtloop.text;

@@ -1,5 +1,5 @@
 #pragma once
-// The speed and multiplier settings of the main window: five change handlers that keep the
+// The speed and multiplier controls of the main window: five change handlers that keep the
 // countdown interval text, its slider and the countdown timer in step, give the spin timers the
 // spin interval, and show the number times the multiplier. They keep no state: every setting
 // lives in the controls, and the handlers only copy values between them.
@@ -12,11 +12,11 @@
 
 namespace whirlomat {
 
-// What the settings need of the main window. A write that changes a control runs that control's
+// What these handlers need of the main window. A write that changes a control runs that control's
 // change handler inside the write; a write that changes nothing runs nothing.
-class SettingsControls {
+class SpeedAndMultiplierControls {
 public:
-    virtual ~SettingsControls() = default;
+    virtual ~SpeedAndMultiplierControls() = default;
 
     virtual int sliderValue() const = 0;
     // The slider keeps a value within its range and reports the value it kept.
@@ -35,9 +35,9 @@ public:
 // product overflows the double range (or a factor already lies beyond it).
 std::optional<std::string> productOf(std::string_view numberText, std::string_view multiplierText);
 
-class Settings {
+class SpeedAndMultiplier {
 public:
-    explicit Settings(SettingsControls& controls) : controls_(controls) {}
+    explicit SpeedAndMultiplier(SpeedAndMultiplierControls& controls) : controls_(controls) {}
 
     void sldSpeed_Change();
     void txtInterval_Change();
@@ -48,7 +48,7 @@ public:
 private:
     void updateProduct();
 
-    SettingsControls& controls_;
+    SpeedAndMultiplierControls& controls_;
 };
 
 }  // namespace whirlomat

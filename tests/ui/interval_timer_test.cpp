@@ -4,12 +4,12 @@
 
 #include <QtTest>
 
-#include "toolkit/contract_timer.h"
+#include "toolkit/interval_timer.h"
 
-using whirlomat::ContractTimer;
+using whirlomat::IntervalTimer;
 using whirlomat::monotonicClock;
 
-class ContractTimerTest : public QObject {
+class IntervalTimerTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -27,16 +27,16 @@ namespace {
 // A clock the test moves; its timers wait for tickNow().
 class TestClock final : public whirlomat::TimerClock {
 public:
-    whirlomat::TimePoint now() const override { return now_; }
+    whirlomat::Nanoseconds now() const override { return now_; }
     bool armsKernelTimers() const override { return false; }
-    whirlomat::TimePoint now_{};
+    whirlomat::Nanoseconds now_{};
 };
 
 }  // namespace
 
-void ContractTimerTest::nameAndProperties() {
+void IntervalTimerTest::nameAndProperties() {
     QObject owner;
-    ContractTimer timer(QStringLiteral("Timer3"), 93, &owner, monotonicClock());
+    IntervalTimer timer(QStringLiteral("Timer3"), 93, &owner, monotonicClock());
     QCOMPARE(timer.objectName(), QStringLiteral("Timer3"));
     QCOMPARE(timer.property("enabled").toBool(), false);
     QCOMPARE(timer.property("interval").toInt(), 93);
@@ -47,23 +47,23 @@ void ContractTimerTest::nameAndProperties() {
     QVERIFY2(timer.enabled(), "setting the interval leaves the enabled flag alone");
 }
 
-void ContractTimerTest::enabledTimerTicks() {
-    ContractTimer timer(QStringLiteral("t"), 1, nullptr, monotonicClock());
+void IntervalTimerTest::enabledTimerTicks() {
+    IntervalTimer timer(QStringLiteral("t"), 1, nullptr, monotonicClock());
     int ticks = 0;
-    connect(&timer, &ContractTimer::timer, this, [&] { ++ticks; });
+    connect(&timer, &IntervalTimer::timer, this, [&] { ++ticks; });
     timer.setEnabled(true);
     QTRY_VERIFY_WITH_TIMEOUT(ticks >= 20, 10000);
 }
 
-void ContractTimerTest::stalledAndDisabledTimersStayQuietWhileAnotherTicks() {
-    ContractTimer clock(QStringLiteral("clock"), 1, nullptr, monotonicClock());
-    ContractTimer stalled(QStringLiteral("stalled"), 0, nullptr, monotonicClock());
-    ContractTimer disabled(QStringLiteral("disabled"), 1, nullptr, monotonicClock());
+void IntervalTimerTest::stalledAndDisabledTimersStayQuietWhileAnotherTicks() {
+    IntervalTimer clock(QStringLiteral("clock"), 1, nullptr, monotonicClock());
+    IntervalTimer stalled(QStringLiteral("stalled"), 0, nullptr, monotonicClock());
+    IntervalTimer disabled(QStringLiteral("disabled"), 1, nullptr, monotonicClock());
     int clockTicks = 0;
     int otherTicks = 0;
-    connect(&clock, &ContractTimer::timer, this, [&] { ++clockTicks; });
-    connect(&stalled, &ContractTimer::timer, this, [&] { ++otherTicks; });
-    connect(&disabled, &ContractTimer::timer, this, [&] { ++otherTicks; });
+    connect(&clock, &IntervalTimer::timer, this, [&] { ++clockTicks; });
+    connect(&stalled, &IntervalTimer::timer, this, [&] { ++otherTicks; });
+    connect(&disabled, &IntervalTimer::timer, this, [&] { ++otherTicks; });
     stalled.setEnabled(true);
     clock.setEnabled(true);
     QTRY_VERIFY_WITH_TIMEOUT(clockTicks >= 50, 10000);
@@ -73,16 +73,16 @@ void ContractTimerTest::stalledAndDisabledTimersStayQuietWhileAnotherTicks() {
     QTRY_VERIFY_WITH_TIMEOUT(otherTicks >= 3, 10000);
 }
 
-void ContractTimerTest::handlerCanDisableItsOwnTimer() {
-    ContractTimer timer(QStringLiteral("t"), 1, nullptr, monotonicClock());
-    ContractTimer clock(QStringLiteral("clock"), 1, nullptr, monotonicClock());
+void IntervalTimerTest::handlerCanDisableItsOwnTimer() {
+    IntervalTimer timer(QStringLiteral("t"), 1, nullptr, monotonicClock());
+    IntervalTimer clock(QStringLiteral("clock"), 1, nullptr, monotonicClock());
     int ticks = 0;
     int clockTicks = 0;
-    connect(&timer, &ContractTimer::timer, this, [&] {
+    connect(&timer, &IntervalTimer::timer, this, [&] {
         if (++ticks == 3)
             timer.setEnabled(false);
     });
-    connect(&clock, &ContractTimer::timer, this, [&] { ++clockTicks; });
+    connect(&clock, &IntervalTimer::timer, this, [&] { ++clockTicks; });
     timer.setEnabled(true);
     QTRY_COMPARE_WITH_TIMEOUT(ticks, 3, 10000);
     clock.setEnabled(true);
@@ -90,10 +90,10 @@ void ContractTimerTest::handlerCanDisableItsOwnTimer() {
     QCOMPARE(ticks, 3);
 }
 
-void ContractTimerTest::tickNowOnlyTicksATimerThatCanTick() {
-    ContractTimer timer(QStringLiteral("t"), 60000, nullptr, monotonicClock());
+void IntervalTimerTest::tickNowOnlyTicksATimerThatCanTick() {
+    IntervalTimer timer(QStringLiteral("t"), 60000, nullptr, monotonicClock());
     int ticks = 0;
-    connect(&timer, &ContractTimer::timer, this, [&] { ++ticks; });
+    connect(&timer, &IntervalTimer::timer, this, [&] { ++ticks; });
     timer.tickNow();
     QCOMPARE(ticks, 0);
     timer.setEnabled(true);
@@ -104,17 +104,17 @@ void ContractTimerTest::tickNowOnlyTicksATimerThatCanTick() {
     QCOMPARE(ticks, 1);
 }
 
-void ContractTimerTest::aClockDisablesOnlyItsOwnTimers() {
+void IntervalTimerTest::aClockDisablesOnlyItsOwnTimers() {
     TestClock program;
     TestClock other;
-    ContractTimer first(QStringLiteral("first"), 10, nullptr, program);
-    ContractTimer second(QStringLiteral("second"), 10, nullptr, program);
-    ContractTimer elsewhere(QStringLiteral("elsewhere"), 10, nullptr, other);
+    IntervalTimer first(QStringLiteral("first"), 10, nullptr, program);
+    IntervalTimer second(QStringLiteral("second"), 10, nullptr, program);
+    IntervalTimer elsewhere(QStringLiteral("elsewhere"), 10, nullptr, other);
     {
-        ContractTimer gone(QStringLiteral("gone"), 10, nullptr, program);
+        IntervalTimer gone(QStringLiteral("gone"), 10, nullptr, program);
         gone.setEnabled(true);
     }
-    for (ContractTimer* timer : {&first, &second, &elsewhere})
+    for (IntervalTimer* timer : {&first, &second, &elsewhere})
         timer->setEnabled(true);
 
     program.disableTimers();
@@ -126,12 +126,12 @@ void ContractTimerTest::aClockDisablesOnlyItsOwnTimers() {
 
 // The same rule the virtual clock's table pins, through the real timer's delivery: a handler that
 // re-times its own timer on a caught-up tick counts from the tick's moment, so the rate holds.
-void ContractTimerTest::aTickDeliveredLateReTimesFromWhenItFellDue() {
+void IntervalTimerTest::aTickDeliveredLateReTimesFromWhenItFellDue() {
     using namespace std::chrono_literals;
     TestClock clock;
-    ContractTimer timer(QStringLiteral("Timer1"), 50, nullptr, clock);
+    IntervalTimer timer(QStringLiteral("Timer1"), 50, nullptr, clock);
     QList<long long> moments;
-    connect(&timer, &ContractTimer::timer, this, [&] {
+    connect(&timer, &IntervalTimer::timer, this, [&] {
         moments << std::chrono::duration_cast<std::chrono::milliseconds>(*timer.nextDue()).count();
         timer.setInterval(50);
     });
@@ -142,5 +142,5 @@ void ContractTimerTest::aTickDeliveredLateReTimesFromWhenItFellDue() {
     QCOMPARE(moments, (QList<long long>{100, 150, 200, 250}));
 }
 
-QTEST_GUILESS_MAIN(ContractTimerTest)
-#include "contract_timer_test.moc"
+QTEST_GUILESS_MAIN(IntervalTimerTest)
+#include "interval_timer_test.moc"

@@ -1,14 +1,14 @@
 // Speeds and the multiplier on the real main window: that the widgets run the settings handlers
 // the way the engine's fake assumes (the slider clamps and reports only changes, boxes keep their
 // character limits), and that engine writes reach the product. The rules themselves are tabled
-// in tests/engine/settings_rules_test.cpp.
+// in tests/engine/speed_and_multiplier_rules_test.cpp.
 
 #include <QSignalSpy>
 #include <QSlider>
 
 #include "window_fixture.h"
 
-class SettingsTest : public QObject, public WindowFixture {
+class SpeedAndMultiplierTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -31,7 +31,7 @@ private:
     QSlider* slider() { return child<QSlider>(*window, "sldSpeed"); }
 };
 
-void SettingsTest::typedCountdownInterval_data() {
+void SpeedAndMultiplierTest::typedCountdownInterval_data() {
     QTest::addColumn<int>("sliderBefore");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("textAfter");
@@ -52,7 +52,7 @@ void SettingsTest::typedCountdownInterval_data() {
     row("already at 0", 0, "0", "0", 0, 0);
 }
 
-void SettingsTest::typedCountdownInterval() {
+void SpeedAndMultiplierTest::typedCountdownInterval() {
     QFETCH(int, sliderBefore);
     QFETCH(QString, typed);
     QFETCH(QString, textAfter);
@@ -72,7 +72,7 @@ void SettingsTest::typedCountdownInterval() {
     QCOMPARE(changes.count(), handlerRuns);
 }
 
-void SettingsTest::movingTheSliderSetsTextAndTimer() {
+void SpeedAndMultiplierTest::movingTheSliderSetsTextAndTimer() {
     slider()->setValue(250);
     QCOMPARE(text("txtInterval"), QStringLiteral("250"));
     QCOMPARE(timer("Timer3")->interval(), 250);
@@ -85,7 +85,7 @@ void SettingsTest::movingTheSliderSetsTextAndTimer() {
     QCOMPARE(timer("Timer3")->interval(), 0);
 }
 
-void SettingsTest::stalledIntervalWaitsForANewValue_data() {
+void SpeedAndMultiplierTest::stalledIntervalWaitsForANewValue_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("timerName");
@@ -97,13 +97,13 @@ void SettingsTest::stalledIntervalWaitsForANewValue_data() {
                                      << QStringLiteral("tmr4") << QStringLiteral("0");
 }
 
-void SettingsTest::stalledIntervalWaitsForANewValue() {
+void SpeedAndMultiplierTest::stalledIntervalWaitsForANewValue() {
     QFETCH(QString, button);
     QFETCH(QString, box);
     QFETCH(QString, timerName);
     QFETCH(QString, stallingText);
     const QByteArray boxName = box.toLatin1();
-    whirlomat::ContractTimer* running = timer(qPrintable(timerName));
+    whirlomat::IntervalTimer* running = timer(qPrintable(timerName));
     cell(2)->setCaption(QStringLiteral("5"));
     click(qPrintable(button));
     type(boxName.constData(), stallingText);
@@ -120,7 +120,7 @@ void SettingsTest::stalledIntervalWaitsForANewValue() {
     QVERIFY(text("txtStart") != before);
 }
 
-void SettingsTest::spinIntervalSetsBothSpinTimersWithoutStartingThem() {
+void SpeedAndMultiplierTest::spinIntervalSetsBothSpinTimersWithoutStartingThem() {
     type("txtloop", QStringLiteral("50"));
     QCOMPARE(timer("Timer1")->interval(), 50);
     QCOMPARE(timer("tmr4")->interval(), 50);
@@ -135,7 +135,7 @@ void SettingsTest::spinIntervalSetsBothSpinTimersWithoutStartingThem() {
     QCOMPARE(timer("tmr4")->interval(), 9999);
 }
 
-void SettingsTest::productOfTypedTexts_data() {
+void SpeedAndMultiplierTest::productOfTypedTexts_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("multiplier");
     QTest::addColumn<QString>("product");
@@ -150,7 +150,7 @@ void SettingsTest::productOfTypedTexts_data() {
     row("1e300", "1e9", "marker");
 }
 
-void SettingsTest::productOfTypedTexts() {
+void SpeedAndMultiplierTest::productOfTypedTexts() {
     QFETCH(QString, number);
     QFETCH(QString, multiplier);
     QFETCH(QString, product);
@@ -161,14 +161,14 @@ void SettingsTest::productOfTypedTexts() {
     QCOMPARE(text("txtCopy"), product);
 }
 
-void SettingsTest::multiplierChangesRecomputeToo() {
+void SpeedAndMultiplierTest::multiplierChangesRecomputeToo() {
     type("txtStart", QStringLiteral("12345"));
     QCOMPARE(text("txtCopy"), QStringLiteral("456765"));
     type("txtMulti", QStringLiteral("1.5"));
     QCOMPARE(text("txtCopy"), QStringLiteral("18517.5"));
 }
 
-void SettingsTest::engineWritesUpdateTheProduct() {
+void SpeedAndMultiplierTest::engineWritesUpdateTheProduct() {
     click("cmdSpin");
     for (int step = 0; step < 5; ++step) {
         timer("tmr4")->tickNow();
@@ -178,11 +178,11 @@ void SettingsTest::engineWritesUpdateTheProduct() {
     QCOMPARE(text("txtCopy"), QStringLiteral("0"));
 }
 
-void SettingsTest::productIsNotComputedAtStartUp() {
+void SpeedAndMultiplierTest::productIsNotComputedAtStartUp() {
     QCOMPARE(text("txtCopy"), QStringLiteral("000000000"));
     click("cmdClear");  // "00000" again: no change, no update
     QCOMPARE(text("txtCopy"), QStringLiteral("000000000"));
 }
 
-QTEST_MAIN(SettingsTest)
-#include "settings_test.moc"
+QTEST_MAIN(SpeedAndMultiplierTest)
+#include "speed_and_multiplier_test.moc"

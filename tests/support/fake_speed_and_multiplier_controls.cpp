@@ -1,4 +1,4 @@
-#include "fake_settings_controls.h"
+#include "fake_speed_and_multiplier_controls.h"
 
 #include <algorithm>
 
@@ -15,8 +15,8 @@ std::string firstCharacters(std::string_view text, int limit) {
 }
 
 template <typename Handler>
-void FakeSettingsControls::write(std::string& box, std::string_view text, int limit,
-                                 const char* name, Handler&& handler) {
+void FakeSpeedAndMultiplierControls::write(std::string& box, std::string_view text, int limit,
+                                           const char* name, Handler&& handler) {
     std::string kept = firstCharacters(text, limit);
     if (kept == box)
         return;
@@ -25,35 +25,35 @@ void FakeSettingsControls::write(std::string& box, std::string_view text, int li
         trace_.run(name, handler);
 }
 
-void FakeSettingsControls::setSliderValue(int value) {
+void FakeSpeedAndMultiplierControls::setSliderValue(int value) {
     value = std::clamp(value, defaults::kSpeedMinimum, defaults::kSpeedMaximum);
     if (value == slider)
         return;
     slider = value;
-    trace_.run("sldSpeed_Change", [this] { settings.sldSpeed_Change(); });
+    trace_.run("sldSpeed_Change", [this] { speeds.sldSpeed_Change(); });
 }
 
-void FakeSettingsControls::setIntervalText(std::string_view text) {
+void FakeSpeedAndMultiplierControls::setIntervalText(std::string_view text) {
     write(interval, text, defaults::kTxtInterval.maxLength, "txtInterval_Change",
-          [this] { settings.txtInterval_Change(); });
+          [this] { speeds.txtInterval_Change(); });
 }
 
-void FakeSettingsControls::typeSpinInterval(std::string_view text) {
+void FakeSpeedAndMultiplierControls::typeSpinInterval(std::string_view text) {
     write(spinInterval, text, defaults::kTxtloop.maxLength, "txtloop_Change",
-          [this] { settings.txtloop_Change(); });
+          [this] { speeds.txtloop_Change(); });
 }
 
-void FakeSettingsControls::typeMultiplier(std::string_view text) {
+void FakeSpeedAndMultiplierControls::typeMultiplier(std::string_view text) {
     write(multiplier, text, defaults::kTxtMulti.maxLength, "txtMulti_Change",
-          [this] { settings.txtMulti_Change(); });
+          [this] { speeds.txtMulti_Change(); });
 }
 
-void FakeSettingsControls::typeNumber(std::string_view text) {
+void FakeSpeedAndMultiplierControls::typeNumber(std::string_view text) {
     write(number, text, defaults::kTxtStart.maxLength, "txtStart_Change",
-          [this] { settings.txtStart_Change(); });
+          [this] { speeds.txtStart_Change(); });
 }
 
-void FakeSettingsControls::setProductText(std::string_view text) {
+void FakeSpeedAndMultiplierControls::setProductText(std::string_view text) {
     // The product box has no handler.
     write(product, text, defaults::kTxtCopy.maxLength, nullptr, [] {});
 }

@@ -20,14 +20,14 @@ class QSocketNotifier;
 
 namespace whirlomat {
 
-class ContractTimer : public QObject {
+class IntervalTimer : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled)
     Q_PROPERTY(int interval READ interval WRITE setInterval)
 public:
     // Created disabled with the given interval, running on the given clock.
-    ContractTimer(const QString& name, int interval, QObject* parent, TimerClock& clock);
-    ~ContractTimer() override;
+    IntervalTimer(const QString& name, int interval, QObject* parent, TimerClock& clock);
+    ~IntervalTimer() override;
 
     bool enabled() const { return schedule_.enabled(); }
     int interval() const { return schedule_.interval(); }
@@ -40,7 +40,7 @@ public:
     void tickNow();
 
     // When the pending tick falls due, or nothing while the timer cannot tick.
-    std::optional<TimePoint> nextDue() const { return schedule_.nextDue(); }
+    std::optional<Nanoseconds> nextDue() const { return schedule_.nextDue(); }
 
 signals:
     void timer();
@@ -48,7 +48,7 @@ signals:
 private:
     void onKernelTimer();
     void arm();
-    void deliver(TimePoint now);
+    void deliver(Nanoseconds now);
 
     TimerClock& clock_;
     TickSchedule schedule_;

@@ -1,4 +1,4 @@
-#include "whirlomat/settings.h"
+#include "whirlomat/speed_and_multiplier.h"
 
 #include <cfenv>
 #include <cmath>
@@ -20,34 +20,35 @@ std::optional<std::string> productOf(std::string_view numberText, std::string_vi
     return productText(p);
 }
 
-void Settings::sldSpeed_Change() {
+void SpeedAndMultiplier::sldSpeed_Change() {
     controls_.setIntervalText(digitText(controls_.sliderValue()));
 }
 
-void Settings::txtInterval_Change() {
+void SpeedAndMultiplier::txtInterval_Change() {
     const int interval = intervalOfText(controls_.intervalText());
     controls_.setTimerInterval(TimerName::Timer3, interval);
     controls_.setSliderValue(interval);
     // Beyond the slider's range the slider keeps its nearest value. When that is the value it
     // already had, it reports nothing; the text and Timer3 must follow it all the same.
-    if (controls_.sliderValue() != interval) sldSpeed_Change();
+    if (controls_.sliderValue() != interval)
+        sldSpeed_Change();
 }
 
-void Settings::txtloop_Change() {
+void SpeedAndMultiplier::txtloop_Change() {
     const int interval = intervalOfText(controls_.spinIntervalText());
     controls_.setTimerInterval(TimerName::Timer1, interval);
     controls_.setTimerInterval(TimerName::tmr4, interval);
 }
 
-void Settings::txtMulti_Change() {
+void SpeedAndMultiplier::txtMulti_Change() {
     updateProduct();
 }
 
-void Settings::txtStart_Change() {
+void SpeedAndMultiplier::txtStart_Change() {
     updateProduct();
 }
 
-void Settings::updateProduct() {
+void SpeedAndMultiplier::updateProduct() {
     // On overflow the product box keeps what it showed.
     if (const auto text = productOf(controls_.numberText(), controls_.multiplierText()))
         controls_.setProductText(*text);

@@ -1,4 +1,4 @@
-#include "contract_timer.h"
+#include "interval_timer.h"
 
 #include <sys/timerfd.h>
 #include <unistd.h>
@@ -16,7 +16,7 @@ namespace {
 // timerfd waits on CLOCK_MONOTONIC with absolute deadlines: the same clock read here.
 class MonotonicClock final : public TimerClock {
 public:
-    TimePoint now() const override {
+    Nanoseconds now() const override {
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
@@ -24,7 +24,7 @@ public:
     bool armsKernelTimers() const override { return true; }
 };
 
-timespec toTimespec(TimePoint t) {
+timespec toTimespec(Nanoseconds t) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(t);
     return {static_cast<time_t>(seconds.count()), static_cast<long>((t - seconds).count())};
 }
@@ -38,13 +38,13 @@ TimerClock& monotonicClock() {
 
 void TimerClock::disableTimers() {
     // A handler run by a disable could create or delete timers: walk a copy.
-    const std::vector<ContractTimer*> timers = timers_;
-    for (ContractTimer* timer : timers)
+    const std::vector<IntervalTimer*> timers = timers_;
+    for (IntervalTimer* timer : timers)
         if (std::find(timers_.begin(), timers_.end(), timer) != timers_.end())
             timer->setEnabled(false);
 }
 
-ContractTimer::ContractTimer(const QString& name, int interval, QObject* parent, TimerClock& clock)
+IntervalTimer::IntervalTimer(const QString& name, int interval, QObject* parent, TimerClock& clock)
     : QObject(parent), clock_(clock) {
     setObjectName(name);
     schedule_.setInterval(interval, clock_.now());
@@ -55,34 +55,34 @@ ContractTimer::ContractTimer(const QString& name, int interval, QObject* parent,
     if (fd_ < 0)
         qFatal("Whirlomat: no kernel timer available for %s", qPrintable(name));
     notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &ContractTimer::onKernelTimer);
+    connect(notifier_, &QSocketNotifier::activated, this, &IntervalTimer::onKernelTimer);
 }
 
-ContractTimer::~ContractTimer() {
+IntervalTimer::~IntervalTimer() {
     std::erase(clock_.timers_, this);
     delete notifier_;
     if (fd_ >= 0)
         ::close(fd_);
 }
 
-void ContractTimer::setEnabled(bool enabled) {
+void IntervalTimer::setEnabled(bool enabled) {
     schedule_.setEnabled(enabled, clock_.now());
     arm();
 }
 
-void ContractTimer::setInterval(int milliseconds) {
+void IntervalTimer::setInterval(int milliseconds) {
     schedule_.setInterval(milliseconds, clock_.now());
     arm();
 }
 
-void ContractTimer::tickNow() {
+void IntervalTimer::tickNow() {
     const auto due = schedule_.nextDue();
     if (!due)
         return;  // a timer that cannot tick does not tick when asked either
     deliver(std::max(*due, clock_.now()));
 }
 
-void ContractTimer::arm() {
+void IntervalTimer::arm() {
     if (fd_ < 0)
         return;
     itimerspec deadline{};  // all zero disarms
@@ -93,13 +93,13 @@ void ContractTimer::arm() {
     timerfd_settime(fd_, TFD_TIMER_ABSTIME, &deadline, nullptr);
 }
 
-void ContractTimer::onKernelTimer() {
+void IntervalTimer::onKernelTimer() {
     std::uint64_t expirations = 0;
     if (::read(fd_, &expirations, sizeof expirations) < 0)
         return;  // re-armed meanwhile
 
     const auto due = schedule_.nextDue();
-    const TimePoint now = clock_.now();
+    const Nanoseconds now = clock_.now();
     if (!due || now < *due) {
         arm();
         return;
@@ -107,13 +107,13 @@ void ContractTimer::onKernelTimer() {
     deliver(now);
 }
 
-void ContractTimer::deliver(TimePoint now) {
+void IntervalTimer::deliver(Nanoseconds now) {
     // Plan the next tick before the handler runs: the handler may re-time or disable us.
-    const TimePoint moment = schedule_.tickDelivered(now);
+    const Nanoseconds moment = schedule_.tickDelivered(now);
     arm();
     // The handler's time starts here: re-arming the kernel timer above is no part of it.
     const auto outer = schedule_.beginHandler(moment, clock_.now());
-    const QPointer<ContractTimer> alive(this);
+    const QPointer<IntervalTimer> alive(this);
     emit timer();
     if (!alive)
         return;  // the handler deleted us
