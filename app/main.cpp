@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // Whirlomat: creates the main window, runs its load step, shows it and runs the event loop.
 // The program reads no command line of its own, no file and no setting.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // How precisely the real main window ticks, driven as a user drives it, and what it costs the
 // machine meanwhile. A countdown is started with the window's own buttons and text boxes; each
 // tick is stamped on the steady clock as the timer's signal reaches us, and compared with its

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Turns Google Benchmark's results into figure lines: each benchmark's median cost per iteration
 // in microseconds, with the target the benchmark was registered with.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // The digit engine's cost per tick, without any window: captions live in plain arrays and the
 // timers are ignored, so only the engine's own work is timed.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The one output format of every benchmark: one line per figure, with its target when it has one.
 // A missed target is reported, never an error: the benchmarks measure, they do not judge.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // Memory over a long real-time run: the auto-spinner and a countdown at 1 ms on the real window
 // for several minutes, resident memory read at the start and at the end. Growth beyond noise
 // would be a leak in the path a screen left unattended takes all day.

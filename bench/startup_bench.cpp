@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // Start-up as a user meets it: the whole process of startup_window, from the moment it is
 // started until its window's first paint and until it has ended, over repeated runs; and the
 // most memory it held (peak resident set).

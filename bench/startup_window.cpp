@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program's start-up, and nothing after it: the steps of app/main.cpp that take time (the
 // application, the main window, showing it), then the process ends as soon as the window has been
 // painted for the first time. It writes the moment of that first paint (CLOCK_MONOTONIC,

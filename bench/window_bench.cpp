@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // The whole window's cost: one countdown tick with all its widget updates, and one full repaint
 // of the shown window with its five 222 pt digits.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Drives the real main window as a user does, with the tests' window fixture: digits put into
 // the cells, intervals typed into the text boxes, buttons clicked with the mouse. Shared by the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // Any text: leadingNumber gives exactly what strtod gives on the part the reference reader
 // accepts, to the last bit and the sign of zero.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // The input's first eight bytes as a double: productText writes every finite value as
 // printf's "%.15G" does, with negative zero written "0".
 

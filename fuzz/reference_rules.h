@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Readings of the number rules in whirlomat/conversions.h written afresh from the rules' own
 // words, so that the fuzz targets hold the engine against something other than itself. They rely

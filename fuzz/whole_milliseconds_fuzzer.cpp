@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // The input's first eight bytes as a double: wholeMilliseconds rounds like nearbyint under
 // round-to-nearest-even and clamps into the timer range. The whole input as a text:
 // intervalOfText agrees with the reference reading of the number, rounded the same way.

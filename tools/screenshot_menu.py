@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: the Whirlomat developers
+#
+# SPDX-License-Identifier: MIT
+
 """Chooses menu items of the running Whirlomat by their captions, as a screen reader would.
 
 Usage: /usr/bin/python3 screenshot_menu.py CAPTION [CAPTION ...]

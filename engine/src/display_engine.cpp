@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "whirlomat/display_engine.h"
 
 #include "whirlomat/borrow_step.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "whirlomat/speed_and_multiplier.h"
 
 #include <cfenv>

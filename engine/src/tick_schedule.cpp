@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "whirlomat/tick_schedule.h"
 
 #include <algorithm>

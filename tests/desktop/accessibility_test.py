@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: the Whirlomat developers
+#
+# SPDX-License-Identifier: MIT
+
 """A screen reader's view of Whirlomat: the real program on a private Xvfb, read through AT-SPI.
 
 Usage (on a session bus of its own, with Debian's /usr/bin/python3):

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: the Whirlomat developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs accessibility_test.py on its own session bus, where the AT-SPI bus starts on demand.
 # Usage: accessibility_test.sh QT_PLATFORM_PLUGIN_DIR WHIRLOMAT
 # Exits 77 (skipped), saying what is missing, where a needed tool is not installed.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: the Whirlomat developers
+#
+# SPDX-License-Identifier: MIT
+
 # `cpack -G DEB` makes a package with the program's version, its real dependencies and the
 # installed files under /usr, and Debian's own checker, lintian, reports no error and no warning
 # about it. Usage: debian_package_test.sh BUILD_DIR VERSION

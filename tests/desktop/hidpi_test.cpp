@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // At a device pixel ratio of 2 (QT_SCALE_FACTOR=2 on a real X11 display) the window keeps its
 // physical size and its layout, and what it draws uses the extra pixels: edges as thin as at a
 // ratio of 1, the end picture scaled smoothly and the icon taken from its large sizes.

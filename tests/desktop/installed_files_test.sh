@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: the Whirlomat developers
+#
+# SPDX-License-Identifier: MIT
+
 # `cmake --install` puts the program, its desktop entry, its icons, its metainfo, its manual page
 # and its licence where the desktop and `man` look for them, and the entry names the installed
 # program and icon.

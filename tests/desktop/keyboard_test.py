@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: the Whirlomat developers
+#
+# SPDX-License-Identifier: MIT
+
 """Whirlomat with the keyboard only: the real program on a private Xvfb with openbox, driven by
 real key events (xdotool, through the X server) and read through AT-SPI.
 

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: the Whirlomat developers
+#
+# SPDX-License-Identifier: MIT
+
 # Each screenshot the AppStream metainfo links to is a PNG committed under docs/, named by the
 # link's path below the homepage, with the width and height the metainfo gives it.
 # Usage: metainfo_screenshot_test.sh METAINFO SOURCE_DIR

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: the Whirlomat developers
+#
+# SPDX-License-Identifier: MIT
+
 # Every file of the source tree names its copyright holders and its licence, in a header of its
 # own or through .reuse/dep5, and the licence texts are in LICENSES/: `reuse lint` finds nothing
 # to complain about. Files that git ignores (the build folders) are not looked at.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: the Whirlomat developers
+#
+# SPDX-License-Identifier: MIT
+
 """Runs one test command on a private display server and passes on its exit code.
 
 Usage: run_under.py xvfb|openbox|weston PLATFORM_PLUGIN_DIR [NAME=VALUE ...] -- COMMAND [ARG ...]

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: the Whirlomat developers
+#
+# SPDX-License-Identifier: MIT
+
 """Display servers for the desktop tests: a private Xvfb or a headless Weston.
 
 Every process started here is tied to this Python process: it gets SIGTERM when Python dies

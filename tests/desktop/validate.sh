@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: the Whirlomat developers
+#
+# SPDX-License-Identifier: MIT
+
 # Checks the desktop entry or the AppStream metainfo with the desktop's own validator: it passes
 # only with no error and no warning. Usage: validate.sh desktop|metainfo FILE
 # Exits 77 (skipped) where the validator is not installed.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window runs natively on Wayland: it appears with its full title and its layout, "Exit"
 // ends the event loop, and the program tells the compositor its app id, the desktop entry's name.
 // Runs under a headless Weston through run_under.py. Placing the window in the centre of the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // Under a real window manager (openbox on Xvfb) the main window opens centred as a whole: the
 // frame the manager draws around it, title bar included, has its centre on the screen's.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // Shows the main window on the current platform and prints its layout in device pixels, then
 // the device pixel ratio on a line "ratio R". Given a folder, it also saves the digit and grid
 // pictures there (digit.png, grid.png). The HiDPI test runs it at a scale factor of 1.

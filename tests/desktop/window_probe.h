@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the HiDPI test compares between a run at a device pixel ratio of 1 and one at 2: the main
 // window's layout in device pixels (the window's size and each named control's place relative to

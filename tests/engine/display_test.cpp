@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // The display window's logic with the main window's real settings handlers behind it, on fakes
 // that run change handlers inside writes, as the windows do, and record how deep they nest.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // The real random source, through the engine's own draw: digits 1 to 9 equally likely.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window's speed and multiplier handlers on a fake that runs handlers inside writes,
 // as the window's widgets do: the countdown interval chain between the text, the slider and
 // Timer3, the spin interval, and the product.

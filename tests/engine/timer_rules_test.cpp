@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // The timer rules, case by case, on the virtual clock. The program's real timer plans its
 // ticks with the same TickSchedule, so these rows hold for it too.
 

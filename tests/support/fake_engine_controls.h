@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The main window as the digit engine's tests see it: cells, items, the number text and the
 // spin interval text held in plain members, the four timers on a virtual clock, and a log of

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "fake_speed_and_multiplier_controls.h"
 
 #include <algorithm>

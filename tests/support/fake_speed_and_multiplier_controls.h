@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The main window's speed and multiplier controls as SpeedAndMultiplier sees them, with the
 // window's first values: each text box keeps no more characters than its limit, the slider keeps a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A virtual clock for tests: timers that follow exactly the rules of the program's real timer
 // (they share TickSchedule), on a time that moves only when the test says so. Besides ticks it

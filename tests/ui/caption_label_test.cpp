@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // Digit cells may change a thousand times a second; a label reports each change at once and
 // always shows the latest caption (how often it paints is its window's FramePacer's business).
 // Every digit in a cell stands on the same baseline, so a changing digit does not jump.

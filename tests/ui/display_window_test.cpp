@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // The secondary display window, built and tested though nothing in the program opens it.
 
 #include <QApplication>

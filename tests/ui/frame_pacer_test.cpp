@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // A paced window paints at most once per frame, and never loses the last change: whatever was
 // asked for within a frame is painted at the next one.
 

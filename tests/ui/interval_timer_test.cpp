@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // Smoke tests of the real timer. Its schedule is tested case by case on the virtual clock; here
 // only that it ticks, stalls and stops on Qt's event loop. No timing is asserted: cadence is
 // measured by the benchmark.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window from the keyboard: where the focus goes after each key and each change of
 // what is shown, what Enter and Space press, how the menus open without access keys, and that
 // the focus ring stands out in every colour scheme.

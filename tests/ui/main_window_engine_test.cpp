@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // The digit engine on the real main window, driven by clicks; timers are ticked directly, so
 // the stories need no waiting. The engine's own timelines are tested on the virtual clock.
 

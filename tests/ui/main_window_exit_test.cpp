@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // "Exit" and the close box end the program at once: no tick and no handler after them, and a
 // countdown cut short never shows the end display.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window as a user first sees it: layout, texts, colours, menus, order of keys and
 // layers, the fonts.
 

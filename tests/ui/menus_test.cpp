@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // The "Output" and "Visual" menus on the real main window: what each item shows and the check
 // marks it leaves, and that none of them disturbs the engine.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // The colours that name desktop palette roles follow the desktop palette while the window is
 // shown: switching between a light and a dark application palette recolours the cells, the
 // ground behind them and the text boxes at once, so "Normal" under a dark desktop is dark.

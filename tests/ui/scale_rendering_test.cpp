@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window's picture at scale factors 1 to 2 on the offscreen platform: the grid keeps its
 // spacing and line width in logical pixels, the picture at 2 is the picture at 1 enlarged, and at
 // fractional scales the grid lines and the slider's tick marks are all equally dark and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // A long, seeded random session on the real windows, on a virtual clock: user actions of every
 // kind between timer ticks, with the program's invariants checked after every event. A failure
 // prints the seed and the events that lead to it, so the session can be replayed.

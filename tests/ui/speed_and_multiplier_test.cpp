@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // Speeds and the multiplier on the real main window: that the widgets run the settings handlers
 // the way the engine's fake assumes (the slider clamps and reports only changes, boxes keep their
 // character limits), and that engine writes reach the product. The rules themselves are tabled

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Finding a window's controls by their names, as tests and accessibility tools do, and where
 // they should stand.

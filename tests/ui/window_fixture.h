@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Helpers for tests that drive the real main window: find its controls, click, type as a user
 // does (one edit replacing the box's text), and tick its timers directly.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // The arithmetic of centred placement: where the client area goes for a screen and the frame the
 // window manager puts around it.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Where every item of the display window stands, in twips from the top-left of its client area.
 // The digit labels reach 480 twips above it: the window's top edge cuts them off.

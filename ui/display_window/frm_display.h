@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The secondary display window, frmDisplay: eight big green digit labels, a speed label and a
 // slider that sets the main window's countdown interval. Nothing in the program opens it.

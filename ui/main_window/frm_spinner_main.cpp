@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "frm_spinner_main.h"
 
 #include "main_window/colour_schemes.h"

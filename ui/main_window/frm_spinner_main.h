@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The main window, frmSpinnerMain: five huge digit cells, the controls panel below them and the
 // "Output" and "Visual" menus.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 // The "Output" and "Visual" menus of the main window. Each item first does its action, then
 // writes the check marks of its own group in a fixed order. No variable keeps the choice.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Every control, timer and menu item of the main window, created with the values the window
 // shows before its load step runs. Creating them connects no handler, so loading these initial

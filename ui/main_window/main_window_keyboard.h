@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The main window's keyboard behaviour: focus kept off hidden controls, focus handed between the
 // buttons that swap places, Enter on buttons, menus from F10 and Alt, the focus ring.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Where every item of the main window stands, in twips from the top-left of its container's
 // client area: the window for Frame2, Frame2 for the cells, the end display, the grid and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A label whose caption reports its changes (captionChanged, only when the text really changes)
 // and whose colours are colour values, resolved whenever it paints.

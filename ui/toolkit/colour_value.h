@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Colours as the layout tables write them: one 32-bit value that is either a role of the
 // desktop palette (top bit set, role index in the low byte) or a fixed colour laid out 0x00BBGGRR.

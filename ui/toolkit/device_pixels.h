@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Drawing in whole device pixels. At a fractional scale a one-pixel line drawn in logical
 // coordinates covers one device pixel in one place and two in the next, so a row of equal lines

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A focus indicator that anyone can see: a solid ring, kFocusRingWidth logical pixels thick,
 // along the inside edge of the focused control, in black or white, whichever stands out more

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The fonts the layouts name, sized so that a point is 96/72 logical pixels whatever the
 // screen's reported dpi: text then keeps its size relative to the twips layout.

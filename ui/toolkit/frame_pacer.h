@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Holds a window's repaints to the refresh rate of its screen. Controls may change a thousand
 // times a second (a countdown at 1 ms rewrites the number text and the product on every tick);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A rectangle drawn as an outline and a cross-hatch of horizontal and vertical lines in one fixed
 // colour; everything behind it shows between the lines. It takes no mouse input.

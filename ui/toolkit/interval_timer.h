@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A repeating timer with an enabled flag and an interval of 0 to 65535 ms. Unlike a bare QTimer,
 // an enabled timer with interval 0 does not tick (and costs nothing while stalled), ticks keep to

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What a keyboard user expects of a window's controls beyond Qt's defaults: nothing hidden keeps
 // the key focus, a button that hides itself hands the focus to the partner shown in its place,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A slider that can show a selection range: a highlighted band along its channel from the
 // selection's start over its length, as classic track bars do.

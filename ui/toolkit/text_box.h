@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A single-line text box that reports a change of its text (by typing or by a program write)
 // only when the text really differs from before, and a mouse click on it. Its character limit

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A horizontal slider that draws its own tick marks, each on whole device pixels, so that at a
 // fractional scale every mark is as wide and as dark as the next. Channel and handle are the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The clock a window's timers run on, passed in by whoever creates the window. The program runs
 // on the monotonic clock and waits for each tick on a kernel timer; a test passes a clock it moves

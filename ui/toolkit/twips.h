@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The layout tables give places and sizes in twips (1/1440 inch, 15 to a pixel at 96 dpi) and
 // points. They become Qt logical pixels once, so Qt's device pixel ratio keeps the physical size.

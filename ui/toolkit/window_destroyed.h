@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A window that another client destroys (XDestroyWindow, as `xdotool windowclose` does) takes no
 // close event through Qt, which would go on running without any window. Watching for that ends

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Centred placement of a top-level window, its frame included. The window manager tells the frame
 // only once the window is on screen (on X11 through _NET_FRAME_EXTENTS), so the window is first

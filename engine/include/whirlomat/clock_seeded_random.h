@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The program's random source: reseeded from a clock before every draw, as the spin asks, yet
 // uniform and independent even when two draws read the same clock value, because each seed also

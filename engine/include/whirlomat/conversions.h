@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The only rules the program uses between texts and numbers. Every text box, caption and timer
 // interval goes through these, so they live in one place.

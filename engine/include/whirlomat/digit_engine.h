@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The digit engine of the main window: five digit cells, the working digits that mirror them and
 // the number text, with the spin, the auto-spinner, the countdown and the two reset commands.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The secondary display window's own logic: its slider sets the main window's countdown interval
 // (through the main window's interval text), and a three-digit countdown of its own steps the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the digit engine needs of the main window: nothing more than these calls. The window
 // implements them with its widgets; the engine's tests implement them with a recording fake.

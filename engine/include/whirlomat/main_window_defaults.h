@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The main window's controls as they are created, before its load step: timer intervals, the
 // countdown slider's range and steps, and each text box's first text and character limit. The

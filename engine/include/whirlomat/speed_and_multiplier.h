@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The speed and multiplier controls of the main window: five change handlers that keep the
 // countdown interval text, its slider and the countdown timer in step, give the spin timers the

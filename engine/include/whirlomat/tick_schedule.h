@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // When a repeating timer ticks. Both the real timer and the tests' virtual clock ask this class,
 // so the tests check the very rules the program runs by:
