@@ -15,7 +15,6 @@ number text repeats, pressing "Zero" as 00000, and "Exit" ends the program.
 import os
 import re
 import sys
-import traceback
 
 import pyatspi
 from gi.repository import GLib
@@ -183,7 +182,7 @@ CHECKS = [
 
 
 def main(program_path):
-    passed = failed = 0
+    tally = sessions.Tally()
     with sessions.xvfb(1280, 1024) as display:
         environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -199,18 +198,10 @@ def main(program_path):
         try:
             program = Program(process, announced)
             for check in CHECKS:
-                try:
-                    check(program)
-                    print(f"PASS {check.__name__}", flush=True)
-                    passed += 1
-                except Exception:
-                    print(f"FAIL {check.__name__}", flush=True)
-                    traceback.print_exc()
-                    failed += 1
+                tally.run(check, program)
         finally:
             sessions.stop(process)
-    print(f"{passed} passed, {failed} failed", flush=True)
-    return 1 if failed else 0
+    return tally.close()
 
 
 if __name__ == "__main__":

@@ -19,7 +19,6 @@ import re
 import subprocess
 import sys
 import time
-import traceback
 
 import pyatspi
 
@@ -229,22 +228,9 @@ def destroyed_window_ends_the_program(program_path, environment, keyboard):
         sessions.stop(process)
 
 
-def window_manager(display):
-    """openbox on the display, once it has announced itself on the root window."""
-    environment = dict(os.environ, DISPLAY=display)
-    manager = sessions.start(["openbox", "--sm-disable"], env=environment,
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    sessions.wait_for(
-        lambda: "window id" in subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=environment,
-            capture_output=True, text=True).stdout, TIMEOUT, "openbox to start")
-    return manager
-
-
 def main(program_path):
-    passed = failed = 0
-    with sessions.xvfb(1280, 1024) as display:
-        manager = window_manager(display)
+    tally = sessions.Tally()
+    with sessions.xvfb(1280, 1024) as display, sessions.openbox(display):
         keyboard = Keyboard(display)
         environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -254,27 +240,11 @@ def main(program_path):
         try:
             program = KeyboardProgram(process, keyboard)
             for check in CHECKS:
-                try:
-                    check(program)
-                    print(f"PASS {check.__name__}", flush=True)
-                    passed += 1
-                except Exception:
-                    print(f"FAIL {check.__name__}", flush=True)
-                    traceback.print_exc()
-                    failed += 1
+                tally.run(check, program)
         finally:
             sessions.stop(process)
-        try:
-            destroyed_window_ends_the_program(program_path, environment, keyboard)
-            print("PASS destroyed_window_ends_the_program", flush=True)
-            passed += 1
-        except Exception:
-            print("FAIL destroyed_window_ends_the_program", flush=True)
-            traceback.print_exc()
-            failed += 1
-        sessions.stop(manager)
-    print(f"{passed} passed, {failed} failed", flush=True)
-    return 1 if failed else 0
+        tally.run(destroyed_window_ends_the_program, program_path, environment, keyboard)
+    return tally.close()
 
 
 if __name__ == "__main__":

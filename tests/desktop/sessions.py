@@ -20,6 +20,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
 SKIP = 77  # ctest SKIP_RETURN_CODE of every desktop test
 
@@ -187,3 +188,25 @@ def openbox(display):
         yield
     finally:
         stop(manager)
+
+
+class Tally:
+    """Runs checks one after another, each printed as PASS or FAIL by name, then the closing line
+    that ctest and CI read."""
+
+    def __init__(self):
+        self.passed = self.failed = 0
+
+    def run(self, check, *args):
+        try:
+            check(*args)
+            print(f"PASS {check.__name__}", flush=True)
+            self.passed += 1
+        except Exception:
+            print(f"FAIL {check.__name__}", flush=True)
+            traceback.print_exc()
+            self.failed += 1
+
+    def close(self):
+        print(f"{self.passed} passed, {self.failed} failed", flush=True)
+        return 1 if self.failed else 0
