@@ -18,9 +18,9 @@ namespace whirlomat {
 namespace {
 
 // The X11 DestroyNotify event read by its wire layout (a 32-byte event: type in byte 0, the
-// window in bytes 8 to 11), so the program needs no XCB headers for one event.
+// window in bytes 8 to 11), so the program needs no XCB headers for one event. Only the server's
+// own notice counts: one sent by another client has the top bit of its type set.
 constexpr std::uint8_t kDestroyNotify = 17;
-constexpr std::uint8_t kSentEventBit = 0x80;
 constexpr std::size_t kDestroyedWindowOffset = 8;
 
 class DestroyWatch : public QAbstractNativeEventFilter {
@@ -31,7 +31,7 @@ public:
         if (eventType != "xcb_generic_event_t" || !window_ || !window_->internalWinId())
             return false;
         const auto* bytes = static_cast<const std::uint8_t*>(message);
-        if ((bytes[0] & ~kSentEventBit) != kDestroyNotify)
+        if (bytes[0] != kDestroyNotify)
             return false;
         std::uint32_t destroyed = 0;
         std::memcpy(&destroyed, bytes + kDestroyedWindowOffset, sizeof destroyed);
