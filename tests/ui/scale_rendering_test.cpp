@@ -302,10 +302,10 @@ void ScaleRenderingTest::bordersAreAlikeOnEverySide_data() {
         QTest::addRow("%g", scale) << scale;
 }
 
-// Across each edge of the controls panel's etched frame, and across the left and right edges of
-// every text box, the border's pixels (neither the ground inside nor the one outside) are the same
-// colours in the same order, read left to right or top to bottom: no side thicker or fainter. The
-// text boxes' top and bottom differ by design (a shadow inside the top edge).
+// Across each edge of the controls panel's etched frame and of every text box, the border's pixels
+// (neither the ground inside nor the one outside) are the same colours in the same order, read
+// left to right or top to bottom: no side thicker or fainter. A text box's top edge has a shadow
+// inside it by design, after the same outline.
 void ScaleRenderingTest::bordersAreAlikeOnEverySide() {
     QFETCH(qreal, scale);
     const QImage image = picture(scale);
@@ -342,24 +342,21 @@ void ScaleRenderingTest::bordersAreAlikeOnEverySide() {
         const QList<QRgb> right =
             across({r.right() + 1 - reach, middle.y()}, {1, 0}, outside, inside);
         QVERIFY(!left.isEmpty());
-        if (scale == 1.25 && name != QStringLiteral("frmControl")) {
-            // The style draws a text box's frame antialiased, half a logical pixel in from its
-            // edges. At 1.25 every box's right edge falls a quarter into a device pixel, and the
-            // box's own clip cuts off the faint inner fringe there that the left side keeps.
-            QEXPECT_FAIL("1.25", "the right side of a text box's frame loses its fringe", Continue);
-        }
         QVERIFY2(left == right,
                  qPrintable(name + QStringLiteral(": left ") + describeColours(left) +
                             QStringLiteral(", right ") + describeColours(right)));
-        if (name == QStringLiteral("frmControl")) {
-            const QList<QRgb> top = across({middle.x(), r.top() - reach}, {0, 1}, outside, inside);
-            const QList<QRgb> bottom =
-                across({middle.x(), r.bottom() + 1 - reach}, {0, 1}, outside, inside);
-            QVERIFY2(top == left && bottom == left,
-                     qPrintable(QStringLiteral("top ") + describeColours(top) +
-                                QStringLiteral(", bottom ") + describeColours(bottom) +
-                                QStringLiteral(", left ") + describeColours(left)));
-        }
+        const bool panel = name == QStringLiteral("frmControl");
+        // A text box's column is taken where the ground inside was, clear of its text.
+        const int column = panel ? middle.x() : r.right() - 2 * reach;
+        const QList<QRgb> top = across({column, r.top() - reach}, {0, 1}, outside, inside);
+        const QList<QRgb> bottom =
+            across({column, r.bottom() + 1 - reach}, {0, 1}, outside, inside);
+        QVERIFY2(
+            (panel ? top == left : top.size() > left.size() && top.first(left.size()) == left) &&
+                bottom == left,
+            qPrintable(name + QStringLiteral(": top ") + describeColours(top) +
+                       QStringLiteral(", bottom ") + describeColours(bottom) +
+                       QStringLiteral(", left ") + describeColours(left)));
     }
 }
 

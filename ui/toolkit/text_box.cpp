@@ -4,11 +4,19 @@
 
 #include "text_box.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QStyleFactory>
+
+#include "text_box_frame.h"
 
 namespace whirlomat {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    // The frame stays alike on every side at fractional scales.
+    auto* frameStyle = new TextBoxFrameStyle(QStyleFactory::create(QApplication::style()->name()));
+    frameStyle->setParent(this);
+    setStyle(frameStyle);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text == reportedText_)
             return;

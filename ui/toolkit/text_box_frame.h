@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+// A text box's sunken panel on whole device pixels. The Fusion style draws the panel's frame
+// antialiased in logical pixels; at a fractional scale a box's edge falls part-way into a device
+// pixel, and the box's clip cuts the frame's faint fringe off one side but not the other. This
+// style draws the same panel with every logical pixel of the frame as the same whole number of
+// device pixels, counted from the box's edges, so all four sides come out alike. At scale 1 it
+// is the Fusion panel pixel for pixel. Everything else is the application style's.
+
+#include <QProxyStyle>
+
+namespace whirlomat {
+
+class TextBoxFrameStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+};
+
+}  // namespace whirlomat
