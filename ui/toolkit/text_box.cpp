@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QStyleFactory>
 
+#include "caret_blink_timeout.h"
 #include "text_box_frame.h"
 
 namespace whirlomat {
@@ -17,6 +18,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     auto* frameStyle = new TextBoxFrameStyle(QStyleFactory::create(QApplication::style()->name()));
     frameStyle->setParent(this);
     setStyle(frameStyle);
+    new CaretBlinkTimeout(*this);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text == reportedText_)
             return;

@@ -1,0 +1,177 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
+// A text box's caret blinks while it is in use, stops shown after a while without input, and
+// blinks again on the next key press, click or change of focus; the application's flash time is
+// what it was whenever no box holds its caret still. The timeout is made 0 so that "a while"
+// passes in one turn of the event loop.
+
+#include <QAbstractEventDispatcher>
+#include <QStyleHints>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "toolkit/caret_blink_timeout.h"
+#include "toolkit/text_box.h"
+
+using namespace std::chrono_literals;
+
+class TextBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void blinksWhileInUseThenStopsShown();
+    void inputBlinksAgain_data();
+    void inputBlinksAgain();
+    void flashTimePutBack_data();
+    void flashTimePutBack();
+
+private:
+    QStyleHints* hints() { return QGuiApplication::styleHints(); }
+    // The Qt timers of the box and of everything it owns: what can still wake the program for it.
+    QList<int> timerIntervals() const;
+    bool blinking() const { return timerIntervals().contains(flashTime_ / 2); }
+    bool caretShown();
+    void stopCaret();
+    void act(const QString& action);
+
+    int flashTime_ = 0;
+    std::unique_ptr<QWidget> window_;
+    whirlomat::TextBox* box_ = nullptr;
+    QLineEdit* other_ = nullptr;
+    // The box without the focus: the same text and caret position, no caret drawn.
+    QImage noCaret_;
+};
+
+void TextBoxTest::initTestCase() {
+    flashTime_ = hints()->cursorFlashTime();
+    QVERIFY2(flashTime_ >= 2, "the platform blinks the caret");
+}
+
+void TextBoxTest::init() {
+    window_ = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window_.get());
+    box_ = new whirlomat::TextBox;
+    other_ = new QLineEdit;
+    layout->addWidget(box_);
+    layout->addWidget(other_);
+    box_->setText(QStringLiteral("12"));
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    other_->setFocus();
+    noCaret_ = box_->grab().toImage();
+    box_->setFocus(Qt::OtherFocusReason);
+    QVERIFY(box_->hasFocus());
+}
+
+void TextBoxTest::cleanup() {
+    window_.reset();
+    QCOMPARE(hints()->cursorFlashTime(), flashTime_);
+}
+
+QList<int> TextBoxTest::timerIntervals() const {
+    QList<int> intervals;
+    QObjectList owned = box_->findChildren<QObject*>();
+    owned << box_;
+    for (QObject* object : owned)
+        for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(object))
+            intervals << timer.interval;
+    return intervals;
+}
+
+bool TextBoxTest::caretShown() {
+    const QImage shown = box_->grab().toImage();
+    const QRect caret = box_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const qreal ratio = shown.devicePixelRatio();
+    const QRect pixels(caret.topLeft() * ratio, caret.size() * ratio);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (shown.pixel(x, y) != noCaret_.pixel(x, y))
+                return true;
+    return false;
+}
+
+void TextBoxTest::stopCaret() {
+    box_->findChild<whirlomat::CaretBlinkTimeout*>()->setTimeout(0ms);
+    QCoreApplication::processEvents();
+}
+
+void TextBoxTest::act(const QString& action) {
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        {"key press", [this] { QTest::keyClick(box_, Qt::Key_End); }},
+        {"click",
+         [this] {
+             const QPoint caret = box_->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+             QTest::mouseClick(box_, Qt::LeftButton, {}, caret);
+         }},
+        {"focus away and back",
+         [this] {
+             other_->setFocus();
+             box_->setFocus();
+         }},
+        {"focus away", [this] { other_->setFocus(); }},
+        {"window closed", [this] { window_->hide(); }},
+        {"box gone", [this] { delete box_; }},
+    };
+    for (const auto& [name, run] : actions)
+        if (action == QLatin1String(name)) {
+            run();
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("no action named ") + action));
+}
+
+void TextBoxTest::blinksWhileInUseThenStopsShown() {
+    // Typing that leaves the text as it was, so that only the caret tells the pictures apart.
+    QTest::keyClicks(box_, QStringLiteral("3"));
+    QTest::keyClick(box_, Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    QVERIFY(blinking());
+
+    stopCaret();
+    QVERIFY(!blinking());
+    QCOMPARE(timerIntervals(), QList<int>{});
+    QVERIFY(caretShown());
+}
+
+void TextBoxTest::inputBlinksAgain_data() {
+    QTest::addColumn<QString>("action");
+    for (const char* action : {"key press", "click", "focus away and back"})
+        QTest::newRow(action) << QString::fromLatin1(action);
+}
+
+void TextBoxTest::inputBlinksAgain() {
+    QFETCH(QString, action);
+    stopCaret();
+    QVERIFY(!blinking());
+    act(action);
+    QVERIFY(box_->hasFocus());
+    QCOMPARE(hints()->cursorFlashTime(), flashTime_);
+    QVERIFY(blinking());
+    QVERIFY(caretShown());
+}
+
+void TextBoxTest::flashTimePutBack_data() {
+    QTest::addColumn<QString>("action");
+    for (const char* action : {"focus away", "window closed", "box gone"})
+        QTest::newRow(action) << QString::fromLatin1(action);
+}
+
+void TextBoxTest::flashTimePutBack() {
+    QFETCH(QString, action);
+    stopCaret();
+    QCOMPARE(hints()->cursorFlashTime(), 0);
+    act(action);
+    QCOMPARE(hints()->cursorFlashTime(), flashTime_);
+}
+
+QTEST_MAIN(TextBoxTest)
+#include "text_box_test.moc"

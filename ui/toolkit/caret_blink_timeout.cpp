@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "caret_blink_timeout.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QStyleHints>
+
+namespace whirlomat {
+
+namespace {
+
+// The flash time is the application's, so at most one box holds it at 0: the one with the focus.
+const CaretBlinkTimeout* holder = nullptr;
+int flashTimeBefore = 0;
+
+}  // namespace
+
+CaretBlinkTimeout::CaretBlinkTimeout(QLineEdit& box, std::chrono::milliseconds timeout)
+    : QObject(&box), box_(box) {
+    timeout_.setSingleShot(true);
+    timeout_.setInterval(timeout);
+    connect(&timeout_, &QTimer::timeout, this, &CaretBlinkTimeout::stop);
+    box.installEventFilter(this);
+}
+
+CaretBlinkTimeout::~CaretBlinkTimeout() {
+    resume();
+}
+
+void CaretBlinkTimeout::setTimeout(std::chrono::milliseconds timeout) {
+    timeout_.setInterval(timeout);  // restarts a running timeout
+}
+
+bool CaretBlinkTimeout::stopped() const {
+    return holder == this;
+}
+
+bool CaretBlinkTimeout::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &box_)
+        return false;
+    switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::InputMethod:
+            resume();
+            if (box_.hasFocus())
+                timeout_.start();
+            break;
+        case QEvent::FocusOut:
+        case QEvent::Hide:
+            timeout_.stop();
+            resume();
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+void CaretBlinkTimeout::stop() {
+    QStyleHints* hints = QGuiApplication::styleHints();
+    if (holder || !box_.hasFocus() || hints->cursorFlashTime() <= 0)
+        return;
+    holder = this;
+    flashTimeBefore = hints->cursorFlashTime();
+    hints->setCursorFlashTime(0);
+}
+
+void CaretBlinkTimeout::resume() {
+    if (holder != this)
+        return;
+    holder = nullptr;
+    QStyleHints* hints = QGuiApplication::styleHints();
+    // Someone else has set it meanwhile: theirs stands.
+    if (hints->cursorFlashTime() != 0)
+        return;
+    // -1 follows the desktop's setting again, as before unless the program had set its own.
+    hints->setCursorFlashTime(-1);
+    if (hints->cursorFlashTime() != flashTimeBefore)
+        hints->setCursorFlashTime(flashTimeBefore);
+}
+
+}  // namespace whirlomat
