@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "figure.h"
+#include "toolkit/caret_blink_timeout.h"
 #include "window_driver.h"
 
 namespace {
@@ -277,7 +278,11 @@ public:
     explicit CadenceBench(WindowDriver& driver)
         : driver_(driver), platform_(QGuiApplication::platformName().toStdString()) {}
 
-    void idle(const std::string& when, const char* focusBox = nullptr);
+    // `settle` is how long the window is left alone before it is watched; a CPU figure without
+    // `cpuTarget` is context only.
+    void idle(const std::string& when, const char* focusBox = nullptr,
+              std::chrono::milliseconds settle = std::chrono::milliseconds(300),
+              bool cpuTarget = true);
     void bareTimer(int interval, std::size_t ticks, const std::string& variant = "reference");
     void runGaps();
     void countdown(int interval, int startNumber, const std::string& variant = "countdown");
@@ -289,10 +294,11 @@ private:
     std::string platform_;
 };
 
-void CadenceBench::idle(const std::string& when, const char* focusBox) {
+void CadenceBench::idle(const std::string& when, const char* focusBox,
+                        std::chrono::milliseconds settle, bool cpuTarget) {
     if (focusBox)
         child<QWidget>(driver_.mainWindow(), focusBox)->setFocus();
-    idleFor(std::chrono::milliseconds(300));  // let what is pending settle first
+    idleFor(settle);  // let what is pending settle first
     EventCounter timerWakeups(QEvent::SockAct);
     int ticks = 0;
     QObject scope;
@@ -316,8 +322,8 @@ void CadenceBench::idle(const std::string& when, const char* focusBox) {
     // A text box with the focus blinks its caret (Qt's own timer): name it, as it shows here.
     const QWidget* focus = QApplication::focusWidget();
     const std::string focused = focus ? focus->objectName().toStdString() : std::string("nothing");
-    printFigure(prefix + "cpu", cpu / seconds * 100.0, "%", Goal::Below, 0.1,
-                "process CPU time per wall time, no timer running, focus on " + focused);
+    printFigure(prefix + "cpu", cpu / seconds * 100.0, "%", cpuTarget ? Goal::Below : Goal::None,
+                0.1, "process CPU time per wall time, no timer running, focus on " + focused);
     printFigure(prefix + "timer_wakeups", timerWakeups.count + ticks, "count", Goal::AtMost, 0,
                 "wake-ups of our timers in " + std::to_string(seconds).substr(0, 3) + " s");
     printFigure(prefix + "main_thread_wakeups", static_cast<double>(wakeups) / seconds, "/s",
@@ -473,7 +479,17 @@ int main(int argc, char** argv) {
 
     const std::vector<std::pair<const char*, std::function<void()>>> runs = {
         {"idle.after_start", [&] { bench.idle("after_start"); }},
-        {"idle.text_box_focused", [&] { bench.idle("text_box_focused", "txtInterval"); }},
+        // A caret blinks for a while after the focus comes, then stops.
+        {"idle.text_box_blinking",
+         [&] {
+             bench.idle("text_box_blinking", "txtInterval", std::chrono::milliseconds(300), false);
+         }},
+        {"idle.text_box_focused",
+         [&] {
+             bench.idle(
+                 "text_box_focused", "txtInterval",
+                 whirlomat::CaretBlinkTimeout::kDefaultTimeout + std::chrono::milliseconds(500));
+         }},
         {"reference.run_gaps", [&] { bench.runGaps(); }},
         {"reference.bare_timer.1ms", [&] { bench.bareTimer(1, 2000); }},
         {"reference.bare_timer.5ms", [&] { bench.bareTimer(5, 400); }},
