@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyleFactory>
 
 #include "caret_blink_timeout.h"
@@ -13,11 +14,24 @@
 
 namespace whirlomat {
 
+namespace {
+
+// One style for every text box of the application: creating its base style costs more than
+// building the rest of the window.
+QStyle* frameStyle() {
+    static QPointer<TextBoxFrameStyle> style;
+    if (!style) {
+        style = new TextBoxFrameStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+}  // namespace
+
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     // The frame stays alike on every side at fractional scales.
-    auto* frameStyle = new TextBoxFrameStyle(QStyleFactory::create(QApplication::style()->name()));
-    frameStyle->setParent(this);
-    setStyle(frameStyle);
+    setStyle(frameStyle());
     new CaretBlinkTimeout(*this);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text == reportedText_)
