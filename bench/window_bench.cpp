@@ -107,7 +107,6 @@ int main(int argc, char** argv) {
     WindowDriver windowDriver;
     driver = &windowDriver;
 
-    using whirlomat::bench::CostTarget;
     using whirlomat::bench::Goal;
     const std::string prefix = "window." + QGuiApplication::platformName().toStdString() + ".";
     whirlomat::bench::CostReporter reporter(
