@@ -167,8 +167,7 @@ def zero_is_heard_as_zeros(program):
 
 def exit_ends_the_program(program):
     program.press("Exit")
-    sessions.wait_for(lambda: program.process.poll() is not None, TIMEOUT, "the program to end")
-    assert program.process.returncode == 0, program.process.returncode
+    sessions.wait_for_exit(program.process, TIMEOUT)
 
 
 CHECKS = [

@@ -16,6 +16,7 @@ destroyed by another client ends it too.
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -200,8 +201,7 @@ def hidden_panel_takes_no_key(program):
 def exit_by_tab_and_enter(program):
     program.tab_to("Exit")
     program.keyboard.key("Return")
-    sessions.wait_for(lambda: program.process.poll() is not None, TIMEOUT, "the program to end")
-    assert program.process.returncode == 0, program.process.returncode
+    sessions.wait_for_exit(program.process, TIMEOUT)
 
 
 CHECKS = [
@@ -222,13 +222,14 @@ def destroyed_window_ends_the_program(program_path, environment, keyboard):
         window = sessions.wait_for(lambda: keyboard.windows("^Whirlomat"), TIMEOUT,
                                    "the window on the X server")[0]
         keyboard.close_window(window)
-        sessions.wait_for(lambda: process.poll() is not None, TIMEOUT, "the program to end")
-        assert process.returncode == 0, process.returncode
+        sessions.wait_for_exit(process, TIMEOUT)
     finally:
         sessions.stop(process)
 
 
 def main(program_path):
+    if shutil.which("xdotool") is None:
+        sessions.skip("xdotool is not installed (Debian package xdotool)")
     tally = sessions.Tally()
     with sessions.xvfb(1280, 1024) as display, sessions.openbox(display):
         keyboard = Keyboard(display)

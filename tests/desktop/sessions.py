@@ -115,6 +115,12 @@ def wait_for(condition, timeout, what, interval=0.05):
         time.sleep(interval)
 
 
+def wait_for_exit(process, timeout):
+    """Waits for the program to end by itself, and checks that it ended well."""
+    wait_for(lambda: process.poll() is not None, timeout, "the program to end")
+    assert process.returncode == 0, f"the program ended with {process.returncode}"
+
+
 @contextlib.contextmanager
 def xvfb(width=2560, height=1600):
     """A private Xvfb on a display number it picks itself; yields the DISPLAY value."""

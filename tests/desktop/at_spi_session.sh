@@ -4,8 +4,9 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Runs accessibility_test.py on its own session bus, where the AT-SPI bus starts on demand.
-# Usage: accessibility_test.sh QT_PLATFORM_PLUGIN_DIR WHIRLOMAT
+# Runs a Python test of the real program (accessibility_test.py, keyboard_test.py) on its own
+# session bus, where the AT-SPI bus starts on demand; the test checks for its own further tools.
+# Usage: at_spi_session.sh TEST.py QT_PLATFORM_PLUGIN_DIR WHIRLOMAT
 # Exits 77 (skipped), saying what is missing, where a needed tool is not installed.
 skip() {
     echo "SKIP: $1"
@@ -14,6 +15,6 @@ skip() {
 command -v Xvfb >/dev/null || skip "Xvfb is not installed (Debian package xvfb)"
 command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed (Debian package dbus-daemon)"
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "the AT-SPI bus is not installed (Debian package at-spi2-core)"
-[ -e "$1/libqxcb.so" ] || skip "the Qt xcb platform plugin is not installed (Debian package qt6-qpa-plugins)"
+[ -e "$2/libqxcb.so" ] || skip "the Qt xcb platform plugin is not installed (Debian package qt6-qpa-plugins)"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "pyatspi is not installed (Debian package python3-pyatspi)"
-exec dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/accessibility_test.py" "$2"
+exec dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/$1" "$3"
