@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <utility>
 
 #include "whirlomat/conversions.h"
 
@@ -20,7 +19,7 @@ Nanoseconds millis(std::int64_t count) {
 
 void TickSchedule::setEnabled(bool enabled, Nanoseconds now) {
     if (enabled && !enabled_)
-        retime(handlerTime(now));
+        retime(now);
     enabled_ = enabled;
 }
 
@@ -28,7 +27,7 @@ void TickSchedule::setInterval(int milliseconds, Nanoseconds now) {
     assert(milliseconds >= 0 && milliseconds <= kMaxTimerInterval);
     interval_ = milliseconds;
     if (enabled_)
-        retime(handlerTime(now));
+        retime(now);
 }
 
 std::optional<Nanoseconds> TickSchedule::nextDue() const {
@@ -37,29 +36,19 @@ std::optional<Nanoseconds> TickSchedule::nextDue() const {
     return anchor_ + millis(interval_) * (ticksSinceAnchor_ + 1);
 }
 
-Nanoseconds TickSchedule::tickDelivered(Nanoseconds now) {
+void TickSchedule::tickDelivered(Nanoseconds now) {
     const auto due = nextDue();
     assert(due && *due <= now);
     if (now - *due > catchUpBound(interval_)) {
         // Too late to catch up: the next tick is the first point of the grid after now.
         ticksSinceAnchor_ = (now - anchor_) / millis(interval_);
-        return now;
+        return;
     }
     ++ticksSinceAnchor_;
-    return *due;
 }
 
 Nanoseconds TickSchedule::catchUpBound(int interval) {
     return std::max(millis(250), 2 * millis(interval));
-}
-
-std::optional<TickSchedule::HandlerTime> TickSchedule::beginHandler(Nanoseconds tickMoment,
-                                                                    Nanoseconds now) {
-    return std::exchange(handler_, HandlerTime{tickMoment, now});
-}
-
-Nanoseconds TickSchedule::handlerTime(Nanoseconds now) const {
-    return handler_ ? handler_->tickMoment + (now - handler_->started) : now;
 }
 
 void TickSchedule::retime(Nanoseconds now) {

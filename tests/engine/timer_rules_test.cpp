@@ -194,12 +194,21 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr,
                   320,
                   "50 210 click@210 210 210 250 300"},
-        TimerCase{"a_timer_that_retimes_itself_keeps_its_rate_through_a_pause",
+        TimerCase{"a_timer_that_retimes_itself_ticks_once_after_a_pause_then_every_interval",
                   50,
                   {enableAt(0), pauseAt(60, 150)},
                   retimeEach(50),
                   320,
-                  "50 210 210 210 250 300"},
+                  "50 210 260 310"},
+        TimerCase{"a_timer_that_retimes_itself_first_then_works_counts_from_each_write",
+                  23,
+                  {enableAt(0), pauseAt(1, 69)},
+                  [](Timer& t, VirtualClock& clock, int) {
+                      t.setInterval(23);
+                      clock.spend(Milliseconds(1));
+                  },
+                  140,
+                  "70 93 116 139"},
         TimerCase{"a_timer_that_retimes_itself_after_a_pause_beyond_the_bound_restarts",
                   50,
                   {enableAt(0), pauseAt(60, 400)},

@@ -35,12 +35,10 @@ VirtualClock::Timer* VirtualClock::nextDueBy(Nanoseconds limit) {
 
 void VirtualClock::deliver(Timer& timer) {
     now_ = std::max(now_, *timer.schedule_.nextDue());
-    const Nanoseconds moment = timer.schedule_.tickDelivered(now_);
+    timer.schedule_.tickDelivered(now_);
     ticks_.push_back({timer.name_, now_});
-    const auto outer = timer.schedule_.beginHandler(moment, now_);
     if (timer.onTick)
         timer.onTick();
-    timer.schedule_.endHandler(outer);
 }
 
 void VirtualClock::advance(std::chrono::nanoseconds duration) {

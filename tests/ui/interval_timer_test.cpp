@@ -23,7 +23,7 @@ private slots:
     void handlerCanDisableItsOwnTimer();
     void tickNowOnlyTicksATimerThatCanTick();
     void aClockDisablesOnlyItsOwnTimers();
-    void aTickDeliveredLateReTimesFromWhenItFellDue();
+    void aTickDeliveredLateReTimesFromTheWrite();
 };
 
 namespace {
@@ -129,21 +129,24 @@ void IntervalTimerTest::aClockDisablesOnlyItsOwnTimers() {
 }
 
 // The same rule the virtual clock's table pins, through the real timer's delivery: a handler that
-// re-times its own timer on a caught-up tick counts from the tick's moment, so the rate holds.
-void IntervalTimerTest::aTickDeliveredLateReTimesFromWhenItFellDue() {
+// re-times its own timer on a late tick counts from the moment of that write, so the ticks missed
+// meanwhile do not follow in a burst.
+void IntervalTimerTest::aTickDeliveredLateReTimesFromTheWrite() {
     using namespace std::chrono_literals;
     TestClock clock;
     IntervalTimer timer(QStringLiteral("Timer1"), 50, nullptr, clock);
     QList<long long> moments;
     connect(&timer, &IntervalTimer::timer, this, [&] {
         moments << std::chrono::duration_cast<std::chrono::milliseconds>(*timer.nextDue()).count();
+        clock.now_ += 3ms;  // the handler's own work before it re-times
         timer.setInterval(50);
     });
     timer.setEnabled(true);
     clock.now_ = 210ms;  // the ticks due at 50, 100, 150 and 200 wait
     while (timer.nextDue() && *timer.nextDue() <= clock.now_)
         timer.tickNow();
-    QCOMPARE(moments, (QList<long long>{100, 150, 200, 250}));
+    QCOMPARE(moments, (QList<long long>{100}));
+    QCOMPARE(*timer.nextDue(), 263ms);
 }
 
 QTEST_GUILESS_MAIN(IntervalTimerTest)

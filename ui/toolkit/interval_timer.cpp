@@ -7,7 +7,6 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
-#include <QPointer>
 #include <QSocketNotifier>
 #include <algorithm>
 #include <cstdint>
@@ -113,15 +112,9 @@ void IntervalTimer::onKernelTimer() {
 
 void IntervalTimer::deliver(Nanoseconds now) {
     // Plan the next tick before the handler runs: the handler may re-time or disable us.
-    const Nanoseconds moment = schedule_.tickDelivered(now);
+    schedule_.tickDelivered(now);
     arm();
-    // The handler's time starts here: re-arming the kernel timer above is no part of it.
-    const auto outer = schedule_.beginHandler(moment, clock_.now());
-    const QPointer<IntervalTimer> alive(this);
     emit timer();
-    if (!alive)
-        return;  // the handler deleted us
-    schedule_.endHandler(outer);
 }
 
 }  // namespace whirlomat

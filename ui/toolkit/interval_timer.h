@@ -10,10 +10,9 @@
 // count of ticks keeps to the wall clock. The rules are those of TickSchedule; this class only
 // waits for the due moments, on a precise kernel timer for the program's clock.
 //
-// A tick's handler runs at the tick's moment, as on the tests' virtual clock: when it re-times
-// the very timer whose tick it handles, "now" is the moment the tick fell due plus the time the
-// handler has spent so far, not the later moment the machine got round to delivering it. So a
-// timer that re-times itself on every tick keeps its rate.
+// A handler that re-times the very timer whose tick it handles times the next tick from the
+// moment of that write, read from the clock: after a stall such a timer ticks once, then one
+// interval later, with no burst of missed ticks.
 
 #include <QObject>
 

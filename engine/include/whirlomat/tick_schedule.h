@@ -7,7 +7,8 @@
 // so the tests check the very rules the program runs by:
 // - a timer ticks only while enabled and with a non-zero interval;
 // - enabling a disabled timer, or setting the interval of an enabled one, times the next tick
-//   from that moment; disabling drops the pending tick;
+//   from that moment, also from inside the timer's own tick handler, so a timer that re-times
+//   itself leaves no missed ticks behind; disabling drops the pending tick;
 // - tick k after the timer was (re)timed falls due at that moment plus k intervals, so lateness
 //   never adds up;
 // - a tick that falls due while the program cannot run waits and is delivered late; the ticks
@@ -29,7 +30,6 @@ public:
     bool enabled() const { return enabled_; }
     int interval() const { return interval_; }
 
-    // While a handler of this timer runs (see beginHandler), now is taken as the handler's time.
     void setEnabled(bool enabled, Nanoseconds now);
     // milliseconds must lie within 0..65535; the enabled flag is left alone.
     void setInterval(int milliseconds, Nanoseconds now);
@@ -37,37 +37,22 @@ public:
     // The moment the pending tick falls due, or nothing when the timer cannot tick.
     std::optional<Nanoseconds> nextDue() const;
 
-    // The pending tick is delivered at now (not before it fell due): plans the one after it and
-    // returns the moment the delivered tick counts from. That is when it fell due, unless it came
-    // later than the bound: then it counts from now.
-    Nanoseconds tickDelivered(Nanoseconds now);
+    // The pending tick is delivered at now (not before it fell due): plans the one after it, on
+    // the same grid unless the tick came later than the bound: then on a grid through now.
+    void tickDelivered(Nanoseconds now);
 
     // How late a tick may come and still have the ticks missed behind it caught up: a quarter of
     // a second, or two intervals when they are longer. Pauses shorter than that are a loaded or
     // virtual machine; a longer one is a stopped or frozen program, whose backlog is history.
     static Nanoseconds catchUpBound(int interval);
 
-    // The handler of a delivered tick runs between these two calls. Meanwhile a re-timing of this
-    // timer counts from the tick's moment plus the time the handler has spent, not from the
-    // late moment it was delivered: a timer that re-times itself on every tick keeps its rate.
-    // A handler may run a nested event loop in which the timer ticks again, so beginHandler
-    // returns the outer handler's time, which endHandler restores.
-    struct HandlerTime {
-        Nanoseconds tickMoment;
-        Nanoseconds started;
-    };
-    std::optional<HandlerTime> beginHandler(Nanoseconds tickMoment, Nanoseconds now);
-    void endHandler(std::optional<HandlerTime> outer) { handler_ = outer; }
-
 private:
     void retime(Nanoseconds now);
-    Nanoseconds handlerTime(Nanoseconds now) const;
 
     bool enabled_ = false;
     int interval_ = 0;
     Nanoseconds anchor_{};
     std::int64_t ticksSinceAnchor_ = 0;
-    std::optional<HandlerTime> handler_;
 };
 
 }  // namespace whirlomat
