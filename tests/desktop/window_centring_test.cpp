@@ -3,12 +3,14 @@
 // SPDX-License-Identifier: MIT
 
 // Under a real window manager (openbox on Xvfb) the main window opens centred as a whole: the
-// frame the manager draws around it, title bar included, has its centre on the screen's.
+// frame the manager draws around it, title bar included, has its centre on the screen's. The
+// display window opens at its stored place, which is that of its client area, not its frame.
 
 #include <QMainWindow>
 #include <QScreen>
 #include <QtTest>
 
+#include "display_window/frm_display.h"
 #include "main_window/frm_spinner_main.h"
 
 class WindowCentringTest : public QObject {
@@ -16,6 +18,7 @@ class WindowCentringTest : public QObject {
 
 private slots:
     void theFrameStandsCentredOnTheScreen();
+    void theDisplayWindowsClientAreaStandsAtItsStoredPlace();
 };
 
 void WindowCentringTest::theFrameStandsCentredOnTheScreen() {
@@ -43,6 +46,17 @@ void WindowCentringTest::theFrameStandsCentredOnTheScreen() {
                                              .arg(screen.width())
                                              .arg(screen.height())),
                               10000);
+}
+
+void WindowCentringTest::theDisplayWindowsClientAreaStandsAtItsStoredPlace() {
+    frmDisplay window([](const QString&) {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(!window.windowHandle()->frameMargins().isNull(), 10000);
+    // 2175 and 3585 twips from the screen's top-left, at 15 twips to the pixel.
+    const QPoint stored(145, 239);
+    QTRY_COMPARE_WITH_TIMEOUT(window.mapToGlobal(QPoint(0, 0)), stored, 10000);
+    QVERIFY2(window.frameGeometry().top() < stored.y(), "the title bar stands above the place");
 }
 
 QTEST_MAIN(WindowCentringTest)

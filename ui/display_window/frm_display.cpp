@@ -57,8 +57,12 @@ frmDisplay::frmDisplay(MainIntervalWriter writeMainInterval, QWidget* parent, Ti
     setWindowIcon(QIcon(QStringLiteral(":/whirlomat.ico")));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(layoutFont(font::kAgencyFb, 8.25));
-    resize(twipsToPixels(kDisplayClientWidthTwips), twipsToPixels(kDisplayClientHeightTwips));
-    move(twipsToPixels(kDisplayScreenLeftTwips), twipsToPixels(kDisplayScreenTopTwips));
+    // The stored place is the client area's. Qt 6.4 hands the window manager a position that
+    // includes the frame when the window is placed before its native window exists; placed after,
+    // the position is the client area's.
+    create();
+    setGeometry(twipsToPixels(kDisplayScreenLeftTwips), twipsToPixels(kDisplayScreenTopTwips),
+                twipsToPixels(kDisplayClientWidthTwips), twipsToPixels(kDisplayClientHeightTwips));
 
     // Back to front, so that each later control covers the earlier ones it overlaps.
     for (std::size_t i = 0; i < lblDisplay_.size(); ++i) {
