@@ -47,6 +47,7 @@ private slots:
     void focusRingStandsOut_data();
     void focusRingStandsOut();
     void textBoxCaretClearOfTheRing();
+    void sliderTickMarksWholeUnderTheRing();
 
 private:
     QWidget* keyTarget() {
@@ -384,6 +385,30 @@ void KeyboardFocusTest::textBoxCaretClearOfTheRing() {
                     (x < nearStart ? startShown : endShown) = true;
         QVERIFY2(startShown && endShown, name);
     }
+}
+
+// Every pixel of the marks above the slider's channel looks the same with the ring as without.
+void KeyboardFocusTest::sliderTickMarksWholeUnderTheRing() {
+    auto* slider = child<QSlider>(*window, "sldSpeed");
+    slider->clearFocus();
+    const QImage unfocused = slider->grab().toImage();
+    slider->setFocus(Qt::OtherFocusReason);
+    QVERIFY(slider->hasFocus());
+    const QImage focused = slider->grab().toImage();
+
+    const QRgb ground = unfocused.pixel(0, 0);
+    int markPixels = 0;
+    int covered = 0;
+    for (int y = 0; y < unfocused.height() / 3; ++y)
+        for (int x = 0; x < unfocused.width(); ++x)
+            if (unfocused.pixel(x, y) != ground) {
+                ++markPixels;
+                covered += focused.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
+            }
+    QVERIFY2(markPixels >= 51 * 3, "the marks above the channel are drawn");
+    QVERIFY2(covered == 0, qPrintable(QStringLiteral("the focus ring covers %1 of %2 mark pixels")
+                                          .arg(covered)
+                                          .arg(markPixels)));
 }
 
 QTEST_MAIN(KeyboardFocusTest)

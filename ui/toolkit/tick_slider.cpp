@@ -9,6 +9,7 @@
 #include <QStyleOptionSlider>
 
 #include "device_pixels.h"
+#include "focus_ring.h"
 
 namespace whirlomat {
 
@@ -34,8 +35,9 @@ void TickSlider::paintEvent(QPaintEvent*) {
 
 void TickSlider::paintOnChannel(QPainter&, const QStyleOptionSlider&) {}
 
-// The marks stand where and as long as the Fusion style puts them: one at the handle's centre for
-// every tick interval, the two end marks a pixel longer, in the style's outline colour.
+// The marks are as long as the Fusion style makes them: one at the handle's centre for every tick
+// interval, the two end marks a pixel longer, in the style's outline colour. They stand clear of
+// the band along the edge that the focus ring covers, so they stay whole while it is shown.
 void TickSlider::paintTickMarks(QPainter& painter, const QStyleOptionSlider& option) {
     if (tickPosition() == NoTicks)
         return;
@@ -52,9 +54,10 @@ void TickSlider::paintTickMarks(QPainter& painter, const QStyleOptionSlider& opt
                       handle / 2;
         const int gap = v == minimum() || v == maximum() ? 1 : 2;
         if (tickPosition() & TicksAbove)
-            device.verticalLine(x, gap, reach + 1, colour);
+            device.verticalLine(x, kFocusRingWidth + gap, kFocusRingWidth + reach + 1, colour);
         if (tickPosition() & TicksBelow)
-            device.verticalLine(x, height() - 1 - reach, height() - gap, colour);
+            device.verticalLine(x, height() - 1 - reach - kFocusRingWidth,
+                                height() - gap - kFocusRingWidth, colour);
     }
 }
 
