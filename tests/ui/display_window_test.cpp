@@ -68,7 +68,12 @@ void DisplayWindowTest::stateAtCreation() {
         QCOMPARE(label->caption(), QStringLiteral("8"));
         QCOMPARE(label->font().pixelSize(), 192);
     }
-    QCOMPARE(child<CaptionLabel>(display, "lblSpeed")->caption(), QStringLiteral("0"));
+    auto* speed = child<CaptionLabel>(display, "lblSpeed");
+    QCOMPARE(speed->caption(), QStringLiteral("0"));
+    QCOMPARE(speed->font().family(), QStringLiteral("Agency FB"));
+    QCOMPARE(speed->font().pixelSize(), 37);  // 27.75 pt at 96 dpi
+    QVERIFY(speed->font().bold());
+    QVERIFY(!speed->font().italic());
     auto* slider = child<SelectionSlider>(display, "Slider1");
     QCOMPARE(slider->minimum(), 0);
     QCOMPARE(slider->maximum(), 5000);

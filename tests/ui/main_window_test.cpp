@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,6 +44,10 @@ private slots:
     void firstSightCheckMarks();
     void menuCaptionsAndSeparators();
     void controlSettings();
+    void fonts_data();
+    void fonts();
+    void fixedColoursFromPixels();
+    void endPictureShowsItsFirstFrameStretched();
     void timersStoppedWithTheirFirstIntervals();
     void fluroColoursFromTheFirstFrame();
     void tabOrderAndInitialFocus();
@@ -210,7 +215,16 @@ void MainWindowTest::controlSettings() {
         {"cmdExit", "Exit Device"},
         {"txtloop", "Speed of Auto-Spinner"},
         {"imgStop", "End Time"},
-        {"txtStart", ""}};
+        {"txtStart", ""},
+        {"txtInterval", ""},
+        {"txtMulti", ""},
+        {"txtCopy", ""},
+        {"Label3", ""},
+        {"Label4", ""},
+        {"Label5", ""},
+        {"lblStop", ""},
+        {"Label1(0)", ""},
+        {"Shape1", ""}};
     for (const auto& [name, tip] : tips)
         QCOMPARE(child(*window, name)->toolTip(), QString::fromLatin1(tip));
 
@@ -245,6 +259,137 @@ void MainWindowTest::controlSettings() {
         QCOMPARE(button->font().pixelSize(), 32);
         QVERIFY(button->font().bold());
     }
+}
+
+void MainWindowTest::fonts_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    const QString agency = QStringLiteral("Agency FB");
+    const QString sans = QStringLiteral("MS Sans Serif");
+    for (const char* box : {"txtStart", "txtMulti", "txtCopy", "txtInterval", "txtloop"})
+        QTest::newRow(box) << agency << 30.0 << false << false;
+    QTest::newRow("Label3") << sans << 17.25 << false << false;
+    QTest::newRow("Label4") << sans << 17.25 << false << false;
+    QTest::newRow("Label5") << sans << 8.25 << false << false;
+    QTest::newRow("lblStop") << agency << 24.0 << true << true;
+    QTest::newRow("cmdAuto") << agency << 24.0 << true << false;
+}
+
+// Sizes in points, shown at 96 dpi whatever the screen says.
+void MainWindowTest::fonts() {
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    const QFont font = child(*window, QTest::currentDataTag())->font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pixelSize(), qRound(points * 96 / 72));
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.italic(), italic);
+}
+
+void MainWindowTest::fixedColoursFromPixels() {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const auto count = [](const QImage& image, QRgb colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == colour ? 1 : 0;
+        return n;
+    };
+
+    // The number text and the multiplier in dark red (0x000080) on silver.
+    for (const char* box : {"txtStart", "txtMulti"})
+        QVERIFY2(count(child(*window, box)->grab().toImage(), qRgb(128, 0, 0)) > 40,
+                 qPrintable(QStringLiteral("%1 shows dark red text").arg(QLatin1String(box))));
+
+    // Shape1 draws a black outline and black lines across and down, whatever the scheme.
+    const QImage band = child(*window, "Shape1")->grab().toImage();
+    const auto blackRow = [&](int y) {
+        for (int x = 0; x < band.width(); ++x)
+            if (band.pixel(x, y) != qRgb(0, 0, 0))
+                return false;
+        return true;
+    };
+    const auto blackColumn = [&](int x) {
+        for (int y = 0; y < band.height(); ++y)
+            if (band.pixel(x, y) != qRgb(0, 0, 0))
+                return false;
+        return true;
+    };
+    QVERIFY2(blackRow(0) && blackRow(band.height() - 1) && blackColumn(0) &&
+                 blackColumn(band.width() - 1),
+             "Shape1 has a black outline");
+    int rowsAcross = 0;
+    for (int y = 2; y < band.height() - 2; ++y)
+        rowsAcross += blackRow(y) ? 1 : 0;
+    int linesDown = 0;
+    for (int x = 2; x < band.width() - 2; ++x)
+        linesDown += blackColumn(x) ? 1 : 0;
+    QVERIFY2(rowsAcross > 0 && linesDown > 0, "Shape1 has black lines across and down inside");
+
+    // "End Time" paints only its red letters: between them the cells behind it show.
+    child(*window, "lblStop")->show();
+    QWidget* frame2 = child(*window, "Frame2");
+    const QImage behind = [&] {
+        child(*window, "lblStop")->hide();
+        QImage image = frame2->grab().toImage();
+        child(*window, "lblStop")->show();
+        return image;
+    }();
+    const QImage withLabel = frame2->grab().toImage();
+    const QRect place = child(*window, "lblStop")->geometry();
+    int red = 0;
+    int unchanged = 0;
+    QRect ink;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x) {
+            if (withLabel.pixel(x, y) == qRgb(255, 0, 0)) {
+                ++red;
+                ink |= QRect(x, y, 1, 1);
+            }
+            unchanged += withLabel.pixel(x, y) == behind.pixel(x, y) ? 1 : 0;
+        }
+    QVERIFY2(red > 50, "End Time is written in red");
+    QVERIFY2(std::abs(ink.center().x() - place.center().x()) <= 3, "End Time stands centred");
+    QVERIFY2(unchanged > place.width() * place.height() / 2,
+             "what lies behind End Time shows between its letters");
+}
+
+void MainWindowTest::endPictureShowsItsFirstFrameStretched() {
+    auto* picture = child(*window, "imgStop");
+    QCOMPARE(picture->size(), QSize(217, 166));
+    picture->show();
+    const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), QSize(217, 166));
+
+    QImageReader file(QStringLiteral(":/end_picture.gif"));
+    const QImage first = file.read();
+    const QImage second = file.read();
+    QVERIFY2(!second.isNull(), "the end picture is an animation");
+    QCOMPARE(first.size(), QSize(194, 158));
+    // Each frame stretched to the item's size; the one shown is far nearer the first.
+    const auto distance = [&](const QImage& frame) {
+        const QImage stretched =
+            frame.convertToFormat(QImage::Format_RGB32)
+                .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        double sum = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = shown.pixel(x, y);
+                const QRgb b = stretched.pixel(x, y);
+                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                       std::abs(qBlue(a) - qBlue(b));
+            }
+        return sum / (shown.width() * shown.height() * 3);
+    };
+    const double toFirst = distance(first);
+    QVERIFY2(toFirst < 8,
+             qPrintable(QStringLiteral("%1 levels from the first frame").arg(toFirst)));
+    QVERIFY2(toFirst * 2 < distance(second), "the first frame, not the second");
 }
 
 void MainWindowTest::timersStoppedWithTheirFirstIntervals() {
