@@ -7,9 +7,8 @@
 
 #include <QApplication>
 
-#include "main_window/frm_spinner_main.h"
-#include "toolkit/program_end.h"
-#include "toolkit/window_destroyed.h"
+#include "program/program_windows.h"
+#include "toolkit/desktop/program_end.h"
 #include "version.h"
 
 int main(int argc, char* argv[]) {
@@ -20,8 +19,9 @@ int main(int argc, char* argv[]) {
     whirlomat::TimerClock& clock = whirlomat::monotonicClock();
     whirlomat::endProgramWithLastWindow(clock);
 
-    frmSpinnerMain window(nullptr, clock);
+    whirlomat::ProgramWindows windows(clock);
+    MainWindow& window = windows.mainWindow();
     window.show();
-    whirlomat::endProgramWhenDestroyedFromOutside(window);
+    whirlomat::endProgramWhenDestroyedFromOutside(window, clock);
     return QApplication::exec();
 }

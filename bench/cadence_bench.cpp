@@ -35,7 +35,7 @@
 #include <vector>
 
 #include "figure.h"
-#include "toolkit/caret_blink_timeout.h"
+#include "toolkit/input/caret_blink_timeout.h"
 #include "window_driver.h"
 
 namespace {
@@ -430,9 +430,10 @@ void CadenceBench::countdown(int interval, int startNumber, const std::string& v
 
 void CadenceBench::singleSpin(int interval) {
     driver_.type("txtloop", QString::number(interval));
-    whirlomat::IntervalTimer* tmr4 = driver_.timer("tmr4");
-    const TickRun run = recordTicks(driver_, "cmdSpin", "tmr4", 5, std::chrono::seconds(10),
-                                    [tmr4](const TickRun&) { return !tmr4->enabled(); });
+    whirlomat::IntervalTimer* singleSpinTimer = driver_.timer("tmr4");
+    const TickRun run =
+        recordTicks(driver_, "cmdSpin", "tmr4", 5, std::chrono::seconds(10),
+                    [singleSpinTimer](const TickRun&) { return !singleSpinTimer->enabled(); });
     const std::string prefix =
         "cadence." + platform_ + ".spin.single." + std::to_string(interval) + "ms.";
     if (!run.finished || run.ticks.size() != 5) {
@@ -450,8 +451,8 @@ void CadenceBench::autoSpin(int interval, std::size_t ticks) {
     TickRun run = recordTicks(driver_, "cmdAuto", "Timer1", ticks + 1, timeout,
                               [ticks](const TickRun& r) { return r.ticks.size() > ticks; });
     driver_.click("CmdPauseAuto");
-    // The first tick comes after Timer1's previous interval (500 ms at first) and re-times it to
-    // the spin interval: the rate is measured from that tick on.
+    // The first tick comes after autoSpinTimer's previous interval (500 ms at first) and re-times
+    // it to the spin interval: the rate is measured from that tick on.
     if (run.finished) {
         run.started = run.ticks.front();
         run.ticks.erase(run.ticks.begin());

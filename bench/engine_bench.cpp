@@ -52,9 +52,9 @@ void countdown_tick(benchmark::State& state) {
     whirlomat::ClockSeededRandom random;
     DigitEngine engine(controls, random);
     controls.captions = {'1', '2', '3', '4', '5'};
-    engine.cmdstart_Click();
+    engine.startCountdownClicked();
     for (auto _ : state) {
-        engine.Timer3_Timer();
+        engine.countdownTick();
         // Two byte stores put the number back at 12345 for the next tick.
         engine.digit1 = 5;
         controls.captions[4] = '5';
@@ -70,31 +70,32 @@ void countdown_tick_borrow(benchmark::State& state) {
     for (auto _ : state) {
         engine.digit1 = engine.digit2 = engine.digit3 = engine.digit4 = 0;
         engine.digit5 = 1;
-        engine.Timer3_Timer();
+        engine.countdownTick();
         benchmark::DoNotOptimize(controls.number);
     }
 }
 
-// One step of the single spin (tmr4): a random digit into the next cell, then the number text.
+// One step of the single spin (singleSpinTimer): a random digit into the next cell, then the number
+// text.
 void spin_step(benchmark::State& state) {
     ArrayControls controls;
     whirlomat::ClockSeededRandom random;
     DigitEngine engine(controls, random);
-    engine.cmdSpin_Click();
+    engine.spinClicked();
     for (auto _ : state) {
-        engine.tmr4_Timer();
+        engine.singleSpinTick();
         benchmark::DoNotOptimize(controls.number);
     }
 }
 
-// One tick of the auto-spinner (Timer1): reads the spin interval text, then a spin step.
+// One tick of the auto-spinner (autoSpinTimer): reads the spin interval text, then a spin step.
 void auto_spin_tick(benchmark::State& state) {
     ArrayControls controls;
     whirlomat::ClockSeededRandom random;
     DigitEngine engine(controls, random);
-    engine.cmdAuto_Click();
+    engine.autoSpinClicked();
     for (auto _ : state) {
-        engine.Timer1_Timer();
+        engine.autoSpinTick();
         benchmark::DoNotOptimize(controls.number);
     }
 }

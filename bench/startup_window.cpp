@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "main_window/frm_spinner_main.h"
-#include "toolkit/program_end.h"
+#include "main_window/main_window.h"
+#include "toolkit/desktop/program_end.h"
 
 namespace {
 
@@ -44,11 +44,11 @@ private:
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Whirlomat"));
-    whirlomat::endProgramWithLastWindow();
+    whirlomat::endProgramWithLastWindow(whirlomat::monotonicClock());
     FirstPaint firstPaint;
     app.installEventFilter(&firstPaint);
 
-    frmSpinnerMain window;
+    MainWindow window(whirlomat::monotonicClock());
     window.show();
     return QApplication::exec();
 }

@@ -29,9 +29,9 @@ void restartCountdown() {
     driver->click("cmdstart");
 }
 
-// Timer3's tick as the kernel timer would deliver it: the engine's handler with every caption,
-// number text and product write it makes. Painting happens later, on the event loop, and is
-// measured below; the events the tick posts are handled between batches, untimed.
+// countdownTimer's tick as the kernel timer would deliver it: the engine's handler with every
+// caption, number text and product write it makes. Painting happens later, on the event loop, and
+// is measured below; the events the tick posts are handled between batches, untimed.
 void countdown_tick(benchmark::State& state) {
     restartCountdown();
     whirlomat::IntervalTimer* timer3 = driver->timer("Timer3");
@@ -73,7 +73,7 @@ void countdown_tick_after_idle(benchmark::State& state) {
 // Every widget of the window painted once, at 96 dpi, into a picture the size of the window:
 // the work of a full repaint without the copy to the screen.
 void full_repaint(benchmark::State& state) {
-    frmSpinnerMain& window = driver->mainWindow();
+    MainWindow& window = driver->mainWindow();
     QImage picture(window.size(), QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(1);
     for (auto _ : state) {

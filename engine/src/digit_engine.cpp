@@ -14,9 +14,25 @@ namespace whirlomat {
 DigitEngine::DigitEngine(EngineControls& controls, RandomSource& randomSource)
     : controls_(controls), randomSource_(randomSource) {}
 
+void DigitEngine::tick(TimerName timer) {
+    switch (timer) {
+        case TimerName::singleSpin:
+            singleSpinTick();
+            return;
+        case TimerName::autoSpin:
+            autoSpinTick();
+            return;
+        case TimerName::countdown:
+            countdownTick();
+            return;
+        case TimerName::spare:
+            return;  // it has no handler
+    }
+}
+
 // --- The register -------------------------------------------------------------------------
 
-void DigitEngine::readcells() {
+void DigitEngine::readCells() {
     digit1 = static_cast<std::int16_t>(captionValue(controls_.cellCaption(4)));
     digit2 = static_cast<std::int16_t>(captionValue(controls_.cellCaption(3)));
     digit3 = static_cast<std::int16_t>(captionValue(controls_.cellCaption(2)));
@@ -24,7 +40,7 @@ void DigitEngine::readcells() {
     digit5 = static_cast<std::int16_t>(captionValue(controls_.cellCaption(0)));
 }
 
-void DigitEngine::writecells() {
+void DigitEngine::writeCells() {
     controls_.setCellCaption(4, digitText(digit1));
     controls_.setCellCaption(3, digitText(digit2));
     controls_.setCellCaption(2, digitText(digit3));
@@ -32,7 +48,7 @@ void DigitEngine::writecells() {
     controls_.setCellCaption(0, digitText(digit5));
 }
 
-void DigitEngine::writenumber() {
+void DigitEngine::writeNumberText() {
     controls_.setNumberText(digitText(digit5) + digitText(digit4) + digitText(digit3) +
                             digitText(digit2) + digitText(digit1));
 }
@@ -48,155 +64,155 @@ int DigitEngine::spinInterval() const {
 
 // --- Spin and auto-spinner ------------------------------------------------------------------
 
-void DigitEngine::random() {
+void DigitEngine::drawDigit() {
     randomSource_.reseedFromClock();
     const float r = randomSource_.nextUniform();
     // Computed in double so that r just below 1 still gives 9, never 10.
-    spinnum = static_cast<std::int16_t>(9.0 * static_cast<double>(r) + 1.0);
+    drawnDigit = static_cast<std::int16_t>(9.0 * static_cast<double>(r) + 1.0);
 }
 
-void DigitEngine::autospin() {
-    controls_.setControlVisible(HideableControl::lblStop, false);
-    random();
-    assert(spinpos >= 0 && spinpos < kCellCount);
-    controls_.setCellCaption(spinpos, digitText(spinnum));
-    --spinpos;
-    if (spinpos == -1) {
+void DigitEngine::spinStep() {
+    controls_.setControlVisible(HideableControl::endLabel, false);
+    drawDigit();
+    assert(spinCell >= 0 && spinCell < kCellCount);
+    controls_.setCellCaption(spinCell, digitText(drawnDigit));
+    --spinCell;
+    if (spinCell == -1) {
         // Whichever timer ran the step, the single spin ends when cell 0 is filled.
-        controls_.setTimerEnabled(TimerName::tmr4, false);
-        spinpos = 4;
+        controls_.setTimerEnabled(TimerName::singleSpin, false);
+        spinCell = 4;
     }
-    readcells();
-    writenumber();
+    readCells();
+    writeNumberText();
 }
 
-void DigitEngine::cmdSpin_Click() {
-    controls_.setControlVisible(HideableControl::imgStop, false);
+void DigitEngine::spinClicked() {
+    controls_.setControlVisible(HideableControl::endPicture, false);
     showAllCells(true);
-    spinpos = 4;
-    controls_.setTimerEnabled(TimerName::tmr4, true);
-    controls_.setTimerInterval(TimerName::tmr4, spinInterval());
-    readcells();
+    spinCell = 4;
+    controls_.setTimerEnabled(TimerName::singleSpin, true);
+    controls_.setTimerInterval(TimerName::singleSpin, spinInterval());
+    readCells();
 }
 
-void DigitEngine::tmr4_Timer() {
-    autospin();
+void DigitEngine::singleSpinTick() {
+    spinStep();
 }
 
-void DigitEngine::cmdAuto_Click() {
+void DigitEngine::autoSpinClicked() {
     // Only the three leftmost cells: the two on the right keep their visibility.
     controls_.setCellVisible(0, true);
     controls_.setCellVisible(1, true);
     controls_.setCellVisible(2, true);
-    controls_.setControlVisible(HideableControl::cmdAuto, false);
-    controls_.setControlVisible(HideableControl::CmdPauseAuto, true);
-    controls_.setTimerEnabled(TimerName::Timer1, true);
-    controls_.setControlVisible(HideableControl::imgStop, false);
-    controls_.setControlVisible(HideableControl::lblStop, false);
-    spinpos = 4;
+    controls_.setControlVisible(HideableControl::autoSpinButton, false);
+    controls_.setControlVisible(HideableControl::pauseAutoSpinButton, true);
+    controls_.setTimerEnabled(TimerName::autoSpin, true);
+    controls_.setControlVisible(HideableControl::endPicture, false);
+    controls_.setControlVisible(HideableControl::endLabel, false);
+    spinCell = 4;
 }
 
-void DigitEngine::Timer1_Timer() {
-    controls_.setTimerInterval(TimerName::Timer1, spinInterval());
-    autospin();
+void DigitEngine::autoSpinTick() {
+    controls_.setTimerInterval(TimerName::autoSpin, spinInterval());
+    spinStep();
 }
 
-void DigitEngine::CmdPauseAuto_Click() {
-    controls_.setControlVisible(HideableControl::cmdAuto, true);
-    controls_.setControlVisible(HideableControl::CmdPauseAuto, false);
-    controls_.setTimerEnabled(TimerName::Timer1, false);
+void DigitEngine::pauseAutoSpinClicked() {
+    controls_.setControlVisible(HideableControl::autoSpinButton, true);
+    controls_.setControlVisible(HideableControl::pauseAutoSpinButton, false);
+    controls_.setTimerEnabled(TimerName::autoSpin, false);
 }
 
 // --- Countdown ---------------------------------------------------------------------------------
 
-void DigitEngine::cmdstart_Click() {
-    controls_.setControlVisible(HideableControl::cmdPause, true);
-    controls_.setControlVisible(HideableControl::cmdstart, false);
+void DigitEngine::startCountdownClicked() {
+    controls_.setControlVisible(HideableControl::pauseCountdownButton, true);
+    controls_.setControlVisible(HideableControl::countdownButton, false);
     showAllCells(true);
-    controls_.setControlVisible(HideableControl::imgStop, false);
-    controls_.setControlVisible(HideableControl::lblStop, false);
-    readcells();
-    controls_.setTimerEnabled(TimerName::Timer3, true);
+    controls_.setControlVisible(HideableControl::endPicture, false);
+    controls_.setControlVisible(HideableControl::endLabel, false);
+    readCells();
+    controls_.setTimerEnabled(TimerName::countdown, true);
 }
 
-void DigitEngine::cmdPause_Click() {
-    controls_.setControlVisible(HideableControl::cmdPause, false);
-    controls_.setControlVisible(HideableControl::cmdstart, true);
-    controls_.setTimerEnabled(TimerName::Timer3, false);
+void DigitEngine::pauseCountdownClicked() {
+    controls_.setControlVisible(HideableControl::pauseCountdownButton, false);
+    controls_.setControlVisible(HideableControl::countdownButton, true);
+    controls_.setTimerEnabled(TimerName::countdown, false);
 }
 
-void DigitEngine::Timer3_Timer() {
-    count1();
-    readcells();
-    writenumber();
+void DigitEngine::countdownTick() {
+    countUnits();
+    readCells();
+    writeNumberText();
 }
 
-// Each step decreases its digit, or sets it to 9 and borrows from the next one. Only count1
+// Each step decreases its digit, or sets it to 9 and borrows from the next one. Only countUnits
 // needs the zero test: the others run right after it set digit1 to 9.
-void DigitEngine::count1() {
+void DigitEngine::countUnits() {
     if (digit1 == 0 && digit2 == 0 && digit3 == 0 && digit4 == 0 && digit5 == 0) {
-        stopcount();
+        endCountdown();
         return;
     }
-    borrowStep(digit1, [this] { count2(); });
-    writecells();
+    borrowStep(digit1, [this] { countTens(); });
+    writeCells();
 }
 
-void DigitEngine::count2() {
-    borrowStep(digit2, [this] { count3(); });
-    writecells();
+void DigitEngine::countTens() {
+    borrowStep(digit2, [this] { countHundreds(); });
+    writeCells();
 }
 
-void DigitEngine::count3() {
-    borrowStep(digit3, [this] { count4(); });
-    writecells();
+void DigitEngine::countHundreds() {
+    borrowStep(digit3, [this] { countThousands(); });
+    writeCells();
 }
 
-void DigitEngine::count4() {
-    borrowStep(digit4, [this] { count5(); });
-    writecells();
+void DigitEngine::countThousands() {
+    borrowStep(digit4, [this] { countTenThousands(); });
+    writeCells();
 }
 
-void DigitEngine::count5() {
+void DigitEngine::countTenThousands() {
     lastPlaceStep(digit5);
-    writecells();
+    writeCells();
 }
 
-void DigitEngine::stopcount() {
-    controls_.setTimerEnabled(TimerName::Timer3, false);
+void DigitEngine::endCountdown() {
+    controls_.setTimerEnabled(TimerName::countdown, false);
     showAllCells(false);
-    controls_.setControlVisible(HideableControl::lblStop, true);
-    controls_.setControlVisible(HideableControl::imgStop, true);
-    controls_.setControlVisible(HideableControl::cmdPause, false);
-    controls_.setControlVisible(HideableControl::cmdstart, true);
-    controls_.setControlVisible(HideableControl::cmdAuto, true);
-    controls_.setControlVisible(HideableControl::CmdPauseAuto, false);
+    controls_.setControlVisible(HideableControl::endLabel, true);
+    controls_.setControlVisible(HideableControl::endPicture, true);
+    controls_.setControlVisible(HideableControl::pauseCountdownButton, false);
+    controls_.setControlVisible(HideableControl::countdownButton, true);
+    controls_.setControlVisible(HideableControl::autoSpinButton, true);
+    controls_.setControlVisible(HideableControl::pauseAutoSpinButton, false);
     controls_.setNumberText("00000");
 }
 
 // --- Reset commands ------------------------------------------------------------------------------
 
-void DigitEngine::cmdClear_Click() {
+void DigitEngine::zeroClicked() {
     showAllCells(true);
     controls_.setNumberText("00000");
-    controls_.setControlVisible(HideableControl::imgStop, false);
-    controls_.setControlVisible(HideableControl::lblStop, false);
-    controls_.setTimerEnabled(TimerName::Timer1, false);
-    controls_.setTimerEnabled(TimerName::Timer2, false);
-    controls_.setTimerEnabled(TimerName::Timer3, false);
-    controls_.setTimerEnabled(TimerName::tmr4, false);
-    controls_.setControlVisible(HideableControl::cmdAuto, true);
-    controls_.setControlVisible(HideableControl::CmdPauseAuto, false);
-    controls_.setControlVisible(HideableControl::cmdPause, false);
-    controls_.setControlVisible(HideableControl::cmdstart, true);
-    // spinpos doubles as the loop counter here and is left at 5.
-    for (spinpos = 0; spinpos < kCellCount; ++spinpos)
-        controls_.setCellCaption(spinpos, digitText(0));
+    controls_.setControlVisible(HideableControl::endPicture, false);
+    controls_.setControlVisible(HideableControl::endLabel, false);
+    controls_.setTimerEnabled(TimerName::autoSpin, false);
+    controls_.setTimerEnabled(TimerName::spare, false);
+    controls_.setTimerEnabled(TimerName::countdown, false);
+    controls_.setTimerEnabled(TimerName::singleSpin, false);
+    controls_.setControlVisible(HideableControl::autoSpinButton, true);
+    controls_.setControlVisible(HideableControl::pauseAutoSpinButton, false);
+    controls_.setControlVisible(HideableControl::pauseCountdownButton, false);
+    controls_.setControlVisible(HideableControl::countdownButton, true);
+    // spinCell doubles as the loop counter here and is left at 5.
+    for (spinCell = 0; spinCell < kCellCount; ++spinCell)
+        controls_.setCellCaption(spinCell, digitText(0));
 }
 
-void DigitEngine::txtStart_Click() {
-    for (zeroloop = 0; zeroloop < kCellCount; ++zeroloop)
-        controls_.setCellCaption(zeroloop, "0");
+void DigitEngine::numberTextClicked() {
+    for (zeroedCell = 0; zeroedCell < kCellCount; ++zeroedCell)
+        controls_.setCellCaption(zeroedCell, "0");
 }
 
 }  // namespace whirlomat

@@ -9,49 +9,49 @@
 
 namespace whirlomat {
 
-void DisplayEngine::Slider1_Change() {
+void DisplayEngine::speedSliderChanged() {
     controls_.setSliderSelectionLength(controls_.sliderValue());
     controls_.setSpeedCaption(digitText(controls_.sliderValue()));
 }
 
-void DisplayEngine::lblSpeed_Change() {
+void DisplayEngine::speedLabelChanged() {
     controls_.setMainIntervalText(controls_.speedCaption());
     // The caption is always the digit text of a slider value, 0 to 5000.
-    dispspeed = static_cast<std::int16_t>(intervalOfText(controls_.speedCaption()));
+    speed = static_cast<std::int16_t>(intervalOfText(controls_.speedCaption()));
 }
 
-void DisplayEngine::tmrDisplay_Timer() {
-    controls_.setTimerInterval(intervalOfText(digitText(dispspeed)));
-    count1();
+void DisplayEngine::countdownTick() {
+    controls_.setTimerInterval(intervalOfText(digitText(speed)));
+    countUnits();
 }
 
-void DisplayEngine::count1() {
-    if (dispdigit[0] == 0 && dispdigit[1] == 0 && dispdigit[2] == 0) {
-        stopcount();
+void DisplayEngine::countUnits() {
+    if (digits[0] == 0 && digits[1] == 0 && digits[2] == 0) {
+        endCountdown();
         return;
     }
-    borrowStep(dispdigit[0], [this] { count2(); });
+    borrowStep(digits[0], [this] { countTens(); });
     showDigits();
 }
 
-void DisplayEngine::count2() {
-    borrowStep(dispdigit[1], [this] { count3(); });
+void DisplayEngine::countTens() {
+    borrowStep(digits[1], [this] { countHundreds(); });
     showDigits();
 }
 
-void DisplayEngine::count3() {
-    lastPlaceStep(dispdigit[2]);
+void DisplayEngine::countHundreds() {
+    lastPlaceStep(digits[2]);
     showDigits();
 }
 
-void DisplayEngine::stopcount() {
+void DisplayEngine::endCountdown() {
     controls_.setTimerEnabled(false);
 }
 
 void DisplayEngine::showDigits() {
-    controls_.setDigitCaption(0, digitText(dispdigit[0]));
-    controls_.setDigitCaption(1, digitText(dispdigit[1]));
-    controls_.setDigitCaption(2, digitText(dispdigit[2]));
+    controls_.setDigitCaption(0, digitText(digits[0]));
+    controls_.setDigitCaption(1, digitText(digits[1]));
+    controls_.setDigitCaption(2, digitText(digits[2]));
 }
 
 }  // namespace whirlomat

@@ -24,31 +24,32 @@ std::optional<std::string> productOf(std::string_view numberText, std::string_vi
     return productText(p);
 }
 
-void SpeedAndMultiplier::sldSpeed_Change() {
+void SpeedAndMultiplier::countdownSliderChanged() {
     controls_.setIntervalText(digitText(controls_.sliderValue()));
 }
 
-void SpeedAndMultiplier::txtInterval_Change() {
+void SpeedAndMultiplier::countdownIntervalChanged() {
     const int interval = intervalOfText(controls_.intervalText());
-    controls_.setTimerInterval(TimerName::Timer3, interval);
+    controls_.setTimerInterval(TimerName::countdown, interval);
     controls_.setSliderValue(interval);
     // Beyond the slider's range the slider keeps its nearest value. When that is the value it
-    // already had, it reports nothing; the text and Timer3 must follow it all the same.
+    // already had, it reports nothing; the text and the countdown timer must follow it all the
+    // same.
     if (controls_.sliderValue() != interval)
-        sldSpeed_Change();
+        countdownSliderChanged();
 }
 
-void SpeedAndMultiplier::txtloop_Change() {
+void SpeedAndMultiplier::spinIntervalChanged() {
     const int interval = intervalOfText(controls_.spinIntervalText());
-    controls_.setTimerInterval(TimerName::Timer1, interval);
-    controls_.setTimerInterval(TimerName::tmr4, interval);
+    controls_.setTimerInterval(TimerName::autoSpin, interval);
+    controls_.setTimerInterval(TimerName::singleSpin, interval);
 }
 
-void SpeedAndMultiplier::txtMulti_Change() {
+void SpeedAndMultiplier::multiplierChanged() {
     updateProduct();
 }
 
-void SpeedAndMultiplier::txtStart_Change() {
+void SpeedAndMultiplier::numberChanged() {
     updateProduct();
 }
 

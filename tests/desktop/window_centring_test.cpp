@@ -10,8 +10,8 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "display_window/frm_display.h"
-#include "main_window/frm_spinner_main.h"
+#include "display_window/display_window.h"
+#include "main_window/main_window.h"
 
 class WindowCentringTest : public QObject {
     Q_OBJECT
@@ -23,7 +23,7 @@ private slots:
 
 void WindowCentringTest::theFrameStandsCentredOnTheScreen() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    frmSpinnerMain window;
+    MainWindow window(whirlomat::monotonicClock());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // The manager reports its frame only once the window is on screen.
@@ -49,7 +49,7 @@ void WindowCentringTest::theFrameStandsCentredOnTheScreen() {
 }
 
 void WindowCentringTest::theDisplayWindowsClientAreaStandsAtItsStoredPlace() {
-    frmDisplay window([](const QString&) {});
+    DisplayWindow window([](const QString&) {}, whirlomat::monotonicClock());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY_WITH_TIMEOUT(!window.windowHandle()->frameMargins().isNull(), 10000);

@@ -11,12 +11,12 @@
 #include <QTest>
 #include <cstdio>
 
-#include "main_window/frm_spinner_main.h"
+#include "main_window/main_window.h"
 #include "window_probe.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    frmSpinnerMain window;
+    MainWindow window(whirlomat::monotonicClock());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window, 20000)) {
         std::fputs("the window was not shown\n", stderr);

@@ -18,7 +18,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "toolkit/caption_label.h"
+#include "toolkit/controls/caption_label.h"
 
 namespace whirlomat::testing {
 

@@ -24,14 +24,14 @@ class CountdownSteps : public EngineTest, public ::testing::WithParamInterface<C
 TEST_P(CountdownSteps, EachTickDecreasesTheNumberByOneWithBorrow) {
     const CountdownCase& c = GetParam();
     showInCells(c.start);
-    engine.cmdstart_Click();
+    engine.startCountdownClicked();
     for (std::size_t tick = 0; tick < c.afterEachTick.size(); ++tick) {
         advanceMs(93);
         EXPECT_EQ(controls.cellsText(), c.afterEachTick[tick]) << "tick " << tick + 1;
         EXPECT_EQ(controls.numberText, c.afterEachTick[tick]) << "tick " << tick + 1;
         EXPECT_EQ(workingDigits(), c.afterEachTick[tick]) << "tick " << tick + 1;
     }
-    EXPECT_TRUE(enabled(TimerName::Timer3));
+    EXPECT_TRUE(enabled(TimerName::countdown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Countdown, ClickDoesItsStepsInOrder) {
     showInCells("00420");
-    engine.cmdstart_Click();
+    engine.startCountdownClicked();
     EXPECT_EQ(
         controls.log,
         (std::vector<std::string>{
@@ -58,10 +58,10 @@ TEST_F(Countdown, ClickDoesItsStepsInOrder) {
 
 TEST_F(Countdown, TickBorrowingThroughFourDigitsWritesTheCellsAtEveryLevel) {
     showInCells("10000");
-    engine.cmdstart_Click();
+    engine.startCountdownClicked();
     controls.log.clear();
     advanceMs(93);
-    // count5 to count1 each end with writecells, cell 4 first; then the number text.
+    // countTenThousands to countUnits each end with writeCells, cell 4 first; then the number text.
     std::vector<std::string> expected;
     for (int level = 0; level < 5; ++level)
         for (const char* write :
@@ -73,25 +73,25 @@ TEST_F(Countdown, TickBorrowingThroughFourDigitsWritesTheCellsAtEveryLevel) {
 
 TEST_F(Countdown, EndsOneTickAfterReachingZero) {
     showInCells("00001");
-    controls.controlVisible[HideableControl::cmdAuto] = false;
-    controls.controlVisible[HideableControl::CmdPauseAuto] = true;
-    engine.cmdstart_Click();
+    controls.controlVisible[HideableControl::autoSpinButton] = false;
+    controls.controlVisible[HideableControl::pauseAutoSpinButton] = true;
+    engine.startCountdownClicked();
     advanceMs(93);
     EXPECT_EQ(controls.numberText, "00000");
-    EXPECT_TRUE(enabled(TimerName::Timer3)) << "00000 is shown like any other number";
+    EXPECT_TRUE(enabled(TimerName::countdown)) << "00000 is shown like any other number";
     EXPECT_EQ(controls.cellsShown(), "+++++");
 
     controls.log.clear();
     advanceMs(93);
-    EXPECT_FALSE(enabled(TimerName::Timer3));
+    EXPECT_FALSE(enabled(TimerName::countdown));
     EXPECT_EQ(controls.cellsShown(), "-----");
     EXPECT_EQ(controls.cellsText(), "00000");
-    EXPECT_TRUE(shown(HideableControl::lblStop));
-    EXPECT_TRUE(shown(HideableControl::imgStop));
-    EXPECT_FALSE(shown(HideableControl::cmdPause));
-    EXPECT_TRUE(shown(HideableControl::cmdstart));
-    EXPECT_TRUE(shown(HideableControl::cmdAuto));
-    EXPECT_FALSE(shown(HideableControl::CmdPauseAuto));
+    EXPECT_TRUE(shown(HideableControl::endLabel));
+    EXPECT_TRUE(shown(HideableControl::endPicture));
+    EXPECT_FALSE(shown(HideableControl::pauseCountdownButton));
+    EXPECT_TRUE(shown(HideableControl::countdownButton));
+    EXPECT_TRUE(shown(HideableControl::autoSpinButton));
+    EXPECT_FALSE(shown(HideableControl::pauseAutoSpinButton));
     EXPECT_EQ(controls.log,
               (std::vector<std::string>{"disable Timer3", "hide Label1(0)", "hide Label1(1)",
                                         "hide Label1(2)", "hide Label1(3)", "hide Label1(4)",
@@ -105,17 +105,17 @@ TEST_F(Countdown, EndsOneTickAfterReachingZero) {
 }
 
 TEST_F(Countdown, OnZeroEndsAtTheFirstTickAndAgainWhenStartedAgain) {
-    engine.cmdstart_Click();
+    engine.startCountdownClicked();
     advanceMs(92);
-    EXPECT_TRUE(enabled(TimerName::Timer3));
+    EXPECT_TRUE(enabled(TimerName::countdown));
     advanceMs(1);
-    EXPECT_FALSE(enabled(TimerName::Timer3));
-    EXPECT_TRUE(shown(HideableControl::lblStop));
+    EXPECT_FALSE(enabled(TimerName::countdown));
+    EXPECT_TRUE(shown(HideableControl::endLabel));
 
-    engine.cmdstart_Click();
+    engine.startCountdownClicked();
     EXPECT_EQ(controls.cellsShown(), "+++++");
-    EXPECT_FALSE(shown(HideableControl::lblStop));
-    EXPECT_FALSE(shown(HideableControl::imgStop));
+    EXPECT_FALSE(shown(HideableControl::endLabel));
+    EXPECT_FALSE(shown(HideableControl::endPicture));
     advanceMs(93);
     EXPECT_EQ(controls.cellsShown(), "-----");
     EXPECT_EQ(msOf(clock.ticks().back().at), 186);
@@ -123,17 +123,17 @@ TEST_F(Countdown, OnZeroEndsAtTheFirstTickAndAgainWhenStartedAgain) {
 
 TEST_F(Countdown, PauseAndResumeContinueFromTheCells) {
     showInCells("00500");
-    engine.cmdstart_Click();
+    engine.startCountdownClicked();
     advanceMs(93 * 3);
-    engine.cmdPause_Click();
-    EXPECT_FALSE(enabled(TimerName::Timer3));
-    EXPECT_TRUE(shown(HideableControl::cmdstart));
-    EXPECT_FALSE(shown(HideableControl::cmdPause));
+    engine.pauseCountdownClicked();
+    EXPECT_FALSE(enabled(TimerName::countdown));
+    EXPECT_TRUE(shown(HideableControl::countdownButton));
+    EXPECT_FALSE(shown(HideableControl::pauseCountdownButton));
     advanceMs(5000);
     EXPECT_EQ(controls.numberText, "00497");
 
     showInCells("00300");  // whatever the cells show is where it resumes
-    engine.cmdstart_Click();
+    engine.startCountdownClicked();
     advanceMs(93);
     EXPECT_EQ(controls.numberText, "00299");
 }
@@ -141,7 +141,7 @@ TEST_F(Countdown, PauseAndResumeContinueFromTheCells) {
 TEST_F(Countdown, HiddenCellsCountLikeVisibleOnes) {
     showInCells("00100");
     controls.cellVisible = {false, false, true, false, false};  // "1 Number"
-    engine.cmdstart_Click();
+    engine.startCountdownClicked();
     EXPECT_EQ(controls.cellsShown(), "+++++") << "Countdown shows all five cells";
     controls.cellVisible = {false, false, true, false, false};
     advanceMs(93);
@@ -151,11 +151,11 @@ TEST_F(Countdown, HiddenCellsCountLikeVisibleOnes) {
 
 TEST_F(Countdown, ASpinDuringACountdownChangesTheNumberItContinuesFrom) {
     showInCells("50000");
-    controls.setTimerInterval(TimerName::Timer3, 100);
-    engine.cmdstart_Click();
+    controls.setTimerInterval(TimerName::countdown, 100);
+    engine.startCountdownClicked();
     scriptDigits({7, 2, 3});
     controls.spinText = "30";
-    engine.cmdSpin_Click();
+    engine.spinClicked();
     advanceMs(30);  // the spin fills cell 4 with 7
     EXPECT_EQ(controls.numberText, "50007");
     advanceMs(70);  // cells 3 and 2 at 60 and 90 ms, then the countdown goes on from them
@@ -163,27 +163,27 @@ TEST_F(Countdown, ASpinDuringACountdownChangesTheNumberItContinuesFrom) {
 }
 
 TEST_F(Countdown, EndingWhileTheAutoSpinnerRunsLeavesItRunning) {
-    controls.setTimerInterval(TimerName::Timer3, 10);
-    engine.cmdAuto_Click();
-    engine.cmdstart_Click();
+    controls.setTimerInterval(TimerName::countdown, 10);
+    engine.autoSpinClicked();
+    engine.startCountdownClicked();
     advanceMs(10);  // 00000 ends at the first tick
     EXPECT_EQ(controls.cellsShown(), "-----");
-    EXPECT_TRUE(enabled(TimerName::Timer1));
-    EXPECT_TRUE(shown(HideableControl::cmdAuto));
-    EXPECT_FALSE(shown(HideableControl::CmdPauseAuto));
-    EXPECT_TRUE(shown(HideableControl::lblStop));
+    EXPECT_TRUE(enabled(TimerName::autoSpin));
+    EXPECT_TRUE(shown(HideableControl::autoSpinButton));
+    EXPECT_FALSE(shown(HideableControl::pauseAutoSpinButton));
+    EXPECT_TRUE(shown(HideableControl::endLabel));
 
     scriptDigits({6});
     advanceMs(490);  // the auto-spinner's next step
     EXPECT_EQ(controls.numberText, "00006") << "it fills the hidden cells";
     EXPECT_EQ(controls.cellsShown(), "-----");
-    EXPECT_FALSE(shown(HideableControl::lblStop)) << "its step hides End Time";
-    EXPECT_TRUE(shown(HideableControl::imgStop)) << "the end picture stays";
+    EXPECT_FALSE(shown(HideableControl::endLabel)) << "its step hides End Time";
+    EXPECT_TRUE(shown(HideableControl::endPicture)) << "the end picture stays";
 
-    engine.cmdAuto_Click();
+    engine.autoSpinClicked();
     EXPECT_EQ(controls.cellsShown(), "+++--");
-    EXPECT_TRUE(shown(HideableControl::CmdPauseAuto));
-    EXPECT_EQ(engine.spinpos, 4);
+    EXPECT_TRUE(shown(HideableControl::pauseAutoSpinButton));
+    EXPECT_EQ(engine.spinCell, 4);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ public:
     FakeDisplay(HandlerTrace& trace, FakeSpeedAndMultiplierControls& main, VirtualClock& clock)
         : trace_(trace), main_(main), timer(clock.addTimer("tmrDisplay", 0)) {
         timer.setEnabled(true);
-        timer.onTick = [this] { engine.tmrDisplay_Timer(); };
+        timer.onTick = [this] { engine.countdownTick(); };
     }
 
     // The user moves the slider.
@@ -32,7 +32,7 @@ public:
         if (value == slider)
             return;
         slider = value;
-        trace_.run("Slider1_Change", [this] { engine.Slider1_Change(); });
+        trace_.run("Slider1_Change", [this] { engine.speedSliderChanged(); });
     }
 
     int sliderValue() const override { return slider; }
@@ -42,10 +42,10 @@ public:
         if (newCaption == caption)
             return;
         caption = std::string(newCaption);
-        trace_.run("lblSpeed_Change", [this] { engine.lblSpeed_Change(); });
+        trace_.run("lblSpeed_Change", [this] { engine.speedLabelChanged(); });
     }
     void setMainIntervalText(std::string_view text) override {
-        dispspeedWhenMainWritten = engine.dispspeed;
+        dispspeedWhenMainWritten = engine.speed;
         main_.setIntervalText(text);
     }
     void setDigitCaption(int index, std::string_view digit) override {
@@ -85,9 +85,9 @@ TEST_F(DisplayWindow, SliderSetsTheMainCountdownIntervalThroughFourNestedHandler
     EXPECT_EQ(display.caption, "250");
     EXPECT_EQ(display.selectionLength, 250);
     EXPECT_EQ(main.interval, "250");
-    EXPECT_EQ(main.timerInterval(TimerName::Timer3), 250);
+    EXPECT_EQ(main.timerInterval(TimerName::countdown), 250);
     EXPECT_EQ(main.slider, 250);
-    EXPECT_EQ(display.engine.dispspeed, 250);
+    EXPECT_EQ(display.engine.speed, 250);
     EXPECT_EQ(display.dispspeedWhenMainWritten, 0) << "dispspeed is set after the chain returns";
     EXPECT_EQ(trace.runs, (std::vector<std::string>{"Slider1_Change@1", "lblSpeed_Change@2",
                                                     "txtInterval_Change@3", "sldSpeed_Change@4"}));
@@ -98,9 +98,9 @@ TEST_F(DisplayWindow, SliderSetsTheMainCountdownIntervalThroughFourNestedHandler
     display.moveSlider(0);
     EXPECT_EQ(display.caption, "0");
     EXPECT_EQ(main.interval, "0");
-    EXPECT_EQ(main.timerInterval(TimerName::Timer3), 0);
+    EXPECT_EQ(main.timerInterval(TimerName::countdown), 0);
     EXPECT_EQ(main.slider, 0);
-    EXPECT_EQ(display.engine.dispspeed, 0);
+    EXPECT_EQ(display.engine.speed, 0);
     EXPECT_EQ(trace.runs.size(), 4u);
 }
 
@@ -108,7 +108,7 @@ TEST_F(DisplayWindow, SliderAtTheMainWindowsValueLeavesTheMainSliderWhereItIs) {
     display.moveSlider(93);
     EXPECT_EQ(trace.runs, (std::vector<std::string>{"Slider1_Change@1", "lblSpeed_Change@2"}))
         << "the main text already reads 93: writing it changes nothing";
-    EXPECT_EQ(display.engine.dispspeed, 93);
+    EXPECT_EQ(display.engine.speed, 93);
 }
 
 TEST_F(DisplayWindow, UntouchedItNeverChanges) {
@@ -130,15 +130,15 @@ class DisplayCountdown : public DisplayWindow,
 
 TEST_P(DisplayCountdown, OneTickDecreasesTheThreeDigitNumber) {
     const CountdownStep& step = GetParam();
-    std::copy(step.before.begin(), step.before.end(), display.engine.dispdigit.begin());
-    display.engine.dispspeed = 40;
+    std::copy(step.before.begin(), step.before.end(), display.engine.digits.begin());
+    display.engine.speed = 40;
     display.timer.setInterval(10);  // something has to start it
 
     clock.advance(Milliseconds(10));
 
     EXPECT_EQ(display.writes, step.writes);
     EXPECT_EQ(display.timer.enabled(), step.stillEnabled);
-    EXPECT_EQ(display.timer.interval(), 40) << "each tick takes dispspeed as its interval";
+    EXPECT_EQ(display.timer.interval(), 40) << "each tick takes speed as its interval";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {5, 2, 1},
                                     {"lblDisplay(0)=4", "lblDisplay(1)=2", "lblDisplay(2)=1"},
                                     true},
-                      // 100 -> 099: count3 writes, then count2, then count1.
+                      // 100 -> 099: countHundreds writes, then countTens, then countUnits.
                       CountdownStep{"borrow_through_hundreds",
                                     {0, 0, 1},
                                     {"lblDisplay(0)=9", "lblDisplay(1)=9", "lblDisplay(2)=0",

@@ -18,9 +18,8 @@ namespace whirlomat::testing {
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() {
-        controls.timer(TimerName::tmr4).onTick = [this] { engine.tmr4_Timer(); };
-        controls.timer(TimerName::Timer1).onTick = [this] { engine.Timer1_Timer(); };
-        controls.timer(TimerName::Timer3).onTick = [this] { engine.Timer3_Timer(); };
+        for (TimerName timer : kTimerNames)
+            controls.timer(timer).onTick = [this, timer] { engine.tick(timer); };
     }
 
     // Puts a number into the cells, as if an earlier spin had left it there.

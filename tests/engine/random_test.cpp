@@ -21,10 +21,10 @@ std::array<int, 10> drawDigits(RandomSource& source, int n) {
     VirtualClock clock;
     FakeEngineControls controls(clock);
     DigitEngine engine(controls, source);
-    controls.timer(TimerName::tmr4).onTick = [&] { engine.tmr4_Timer(); };
+    controls.timer(TimerName::singleSpin).onTick = [&] { engine.singleSpinTick(); };
     std::array<int, 10> counts{};
     for (int i = 0; i < n; ++i) {
-        engine.cmdSpin_Click();
+        engine.spinClicked();
         clock.advance(Milliseconds(23));
         ++counts.at(static_cast<std::size_t>(controls.captions[4][0] - '0'));
     }

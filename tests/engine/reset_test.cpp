@@ -20,23 +20,23 @@ protected:
             scriptDigits({1 + i % 9});
         showInCells("30201");
         if (state == "spinning") {
-            engine.cmdSpin_Click();
+            engine.spinClicked();
             advanceMs(46);
         } else if (state == "auto_spinning") {
-            engine.cmdAuto_Click();
+            engine.autoSpinClicked();
             advanceMs(523);
         } else if (state == "counting") {
-            engine.cmdstart_Click();
+            engine.startCountdownClicked();
             advanceMs(93 * 2);
         } else if (state == "ended") {
             showInCells("00000");
-            engine.cmdstart_Click();
+            engine.startCountdownClicked();
             advanceMs(93);
         } else if (state == "everything_running") {
-            engine.cmdAuto_Click();
-            engine.cmdstart_Click();
-            engine.cmdSpin_Click();
-            controls.setTimerEnabled(TimerName::Timer2, true);
+            engine.autoSpinClicked();
+            engine.startCountdownClicked();
+            engine.spinClicked();
+            controls.setTimerEnabled(TimerName::spare, true);
             advanceMs(30);
         }
     }
@@ -45,12 +45,12 @@ protected:
 TEST_P(ZeroResets, StopsEveryTimerAndBringsTheWindowToRest) {
     reachState(GetParam());
     controls.cellVisible = {false, true, false, true, false};
-    controls.controlVisible[HideableControl::lblStop] = true;
-    controls.controlVisible[HideableControl::imgStop] = true;
+    controls.controlVisible[HideableControl::endLabel] = true;
+    controls.controlVisible[HideableControl::endPicture] = true;
     const std::string digitsBefore = workingDigits();
     controls.log.clear();
 
-    engine.cmdClear_Click();
+    engine.zeroClicked();
 
     EXPECT_EQ(controls.log,
               (std::vector<std::string>{"show Label1(0)", "show Label1(1)",    "show Label1(2)",
@@ -60,7 +60,7 @@ TEST_P(ZeroResets, StopsEveryTimerAndBringsTheWindowToRest) {
                                         "show cmdAuto",   "hide CmdPauseAuto", "hide cmdPause",
                                         "show cmdstart",  "Label1(0)=0",       "Label1(1)=0",
                                         "Label1(2)=0",    "Label1(3)=0",       "Label1(4)=0"}));
-    EXPECT_EQ(engine.spinpos, 5);
+    EXPECT_EQ(engine.spinCell, 5);
     EXPECT_EQ(workingDigits(), digitsBefore) << "Zero leaves the working digits alone";
 
     const auto ticksBefore = clock.ticks().size();
@@ -76,14 +76,14 @@ INSTANTIATE_TEST_SUITE_P(States, ZeroResets,
 
 TEST_F(Reset, CountdownAfterZeroStartsFromZeroAndEndsAtItsFirstTick) {
     showInCells("12345");
-    engine.cmdstart_Click();
+    engine.startCountdownClicked();
     advanceMs(93);
-    engine.cmdClear_Click();
-    engine.cmdstart_Click();
+    engine.zeroClicked();
+    engine.startCountdownClicked();
     EXPECT_EQ(workingDigits(), "00000");
     advanceMs(93);
-    EXPECT_FALSE(enabled(TimerName::Timer3));
-    EXPECT_TRUE(shown(HideableControl::lblStop));
+    EXPECT_FALSE(enabled(TimerName::countdown));
+    EXPECT_TRUE(shown(HideableControl::endLabel));
 }
 
 TEST_F(Reset, NumberTextClickZeroesOnlyTheCells) {
@@ -92,20 +92,20 @@ TEST_F(Reset, NumberTextClickZeroesOnlyTheCells) {
     controls.cellVisible = {true, false, true, false, true};
     controls.log.clear();
 
-    engine.txtStart_Click();
+    engine.numberTextClicked();
 
     EXPECT_EQ(controls.log, (std::vector<std::string>{"Label1(0)=0", "Label1(1)=0", "Label1(2)=0",
                                                       "Label1(3)=0", "Label1(4)=0"}));
     EXPECT_EQ(controls.numberText, "12345");
     EXPECT_EQ(controls.cellsShown(), "+-+-+");
-    EXPECT_EQ(engine.zeroloop, 5);
+    EXPECT_EQ(engine.zeroedCell, 5);
 }
 
 TEST_F(Reset, NumberTextClickDuringACountdownLastsUntilTheNextTick) {
     showInCells("12345");
-    engine.cmdstart_Click();
+    engine.startCountdownClicked();
     advanceMs(93);
-    engine.txtStart_Click();
+    engine.numberTextClicked();
     EXPECT_EQ(controls.cellsText(), "00000");
     EXPECT_EQ(controls.numberText, "12344");
     advanceMs(93);
@@ -116,10 +116,10 @@ TEST_F(Reset, NumberTextClickDuringACountdownLastsUntilTheNextTick) {
 TEST_F(Reset, NumberTextClickDuringASpinKeepsZerosInTheCellsNotYetFilled) {
     showInCells("55555");
     scriptDigits({1, 2, 3, 4, 5});
-    engine.cmdSpin_Click();
+    engine.spinClicked();
     advanceMs(46);
     EXPECT_EQ(controls.numberText, "55521");
-    engine.txtStart_Click();
+    engine.numberTextClicked();
     advanceMs(23);
     EXPECT_EQ(controls.numberText, "00300");
     advanceMs(46);

@@ -4,7 +4,7 @@
 
 // The main window's speed and multiplier handlers on a fake that runs handlers inside writes,
 // as the window's widgets do: the countdown interval chain between the text, the slider and
-// Timer3, the spin interval, and the product.
+// countdownTimer, the spin interval, and the product.
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST_P(TypedCountdownInterval, KeepsTextSliderAndTimer3InStep) {
 
     EXPECT_EQ(main.interval, row.textAfter);
     EXPECT_EQ(main.slider, row.sliderAndTimer3);
-    EXPECT_EQ(main.timerInterval(TimerName::Timer3), row.sliderAndTimer3);
+    EXPECT_EQ(main.timerInterval(TimerName::countdown), row.sliderAndTimer3);
     // The user's own edit is one run; a rewrite by the slider's handler is the second.
     EXPECT_EQ(runsOf("txtInterval_Change"), row.intervalHandlerRuns);
 }
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedInterval{"emptied_box_reads_0", 93, "", "0", 0, 2},
         TypedInterval{"above_the_sliders_range_clamps", 93, "6000", "5000", 5000, 2},
         TypedInterval{"top_of_the_range", 93, "5000", "5000", 5000, 1},
-        // The slider keeps its value and reports nothing; text and Timer3 follow it anyway.
+        // The slider keeps its value and reports nothing; text and countdownTimer follow it anyway.
         TypedInterval{"above_the_range_with_the_slider_at_the_top", 5000, "6000", "5000", 5000, 2},
         TypedInterval{"negative_with_the_slider_at_0_stays_as_typed", 0, "-5", "-5", 0, 1},
         TypedInterval{"negative_clamps_to_0", 93, "-5", "0", 0, 2},
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SpeedAndMultiplierRules, MovingTheSliderWritesTheTextWhichSetsTimer3) {
     main.moveSlider(250);
     EXPECT_EQ(main.interval, "250");
-    EXPECT_EQ(main.timerInterval(TimerName::Timer3), 250);
+    EXPECT_EQ(main.timerInterval(TimerName::countdown), 250);
     EXPECT_EQ(trace.runs, (std::vector<std::string>{"sldSpeed_Change@1", "txtInterval_Change@2"}));
 }
 
@@ -90,10 +90,11 @@ TEST_F(SpeedAndMultiplierRules, SpinIntervalSetsBothSpinTimers) {
     const Row rows[] = {{"50", 50}, {"-7", 0}, {"9999", 9999}, {"12345", 1234}, {"", 0}};
     for (const Row& row : rows) {
         main.typeSpinInterval(row.typed);
-        EXPECT_EQ(main.timerInterval(TimerName::Timer1), row.interval) << row.typed;
-        EXPECT_EQ(main.timerInterval(TimerName::tmr4), row.interval) << row.typed;
+        EXPECT_EQ(main.timerInterval(TimerName::autoSpin), row.interval) << row.typed;
+        EXPECT_EQ(main.timerInterval(TimerName::singleSpin), row.interval) << row.typed;
     }
-    EXPECT_EQ(main.timerInterval(TimerName::Timer3), defaults::timerInterval(TimerName::Timer3));
+    EXPECT_EQ(main.timerInterval(TimerName::countdown),
+              defaults::timerInterval(TimerName::countdown));
 }
 
 TEST_F(SpeedAndMultiplierRules, EitherFactorChangingRecomputesTheProduct) {
@@ -121,11 +122,11 @@ TEST_F(SpeedAndMultiplierRules, EitherFactorChangingRecomputesTheProduct) {
 }
 
 TEST_F(SpeedAndMultiplierRules, NothingRunsUntilAControlChanges) {
-    main.typeNumber(defaults::kTxtStart.text);
-    main.typeInterval(defaults::kTxtInterval.text);
+    main.typeNumber(defaults::kNumberBox.text);
+    main.typeInterval(defaults::kCountdownIntervalBox.text);
     main.moveSlider(defaults::kSpeedValue);
     EXPECT_TRUE(trace.runs.empty());
-    EXPECT_EQ(main.product, defaults::kTxtCopy.text);
+    EXPECT_EQ(main.product, defaults::kProductBox.text);
 }
 
 }  // namespace

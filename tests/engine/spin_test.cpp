@@ -13,18 +13,18 @@ namespace {
 using Spin = EngineTest;
 
 TEST_F(Spin, ClickDoesItsStepsInOrder) {
-    controls.controlVisible[HideableControl::imgStop] = true;
-    engine.cmdSpin_Click();
+    controls.controlVisible[HideableControl::endPicture] = true;
+    engine.spinClicked();
     EXPECT_EQ(controls.log,
               (std::vector<std::string>{"hide imgStop", "show Label1(0)", "show Label1(1)",
                                         "show Label1(2)", "show Label1(3)", "show Label1(4)",
                                         "enable tmr4", "tmr4.Interval=23"}));
-    EXPECT_EQ(engine.spinpos, 4);
+    EXPECT_EQ(engine.spinCell, 4);
 }
 
 TEST_F(Spin, FillsCellsRightToLeftOneIntervalApart) {
     scriptDigits({3, 1, 4, 1, 5});
-    engine.cmdSpin_Click();
+    engine.spinClicked();
 
     advanceMs(22);
     EXPECT_EQ(controls.numberText, "00000") << "no step before one spin interval";
@@ -36,8 +36,8 @@ TEST_F(Spin, FillsCellsRightToLeftOneIntervalApart) {
         EXPECT_EQ(controls.cellsText(), afterEachStep[step]);
         EXPECT_EQ(workingDigits(), afterEachStep[step]);
     }
-    EXPECT_FALSE(enabled(TimerName::tmr4)) << "the fifth step ends the spin";
-    EXPECT_EQ(engine.spinpos, 4);
+    EXPECT_FALSE(enabled(TimerName::singleSpin)) << "the fifth step ends the spin";
+    EXPECT_EQ(engine.spinCell, 4);
     EXPECT_EQ(random.reseeds, 5) << "every draw reseeds from the clock";
 
     advanceMs(1000);
@@ -45,24 +45,24 @@ TEST_F(Spin, FillsCellsRightToLeftOneIntervalApart) {
 }
 
 TEST_F(Spin, StepHidesEndTimeButLeavesTheEndPicture) {
-    controls.controlVisible[HideableControl::lblStop] = true;
-    controls.controlVisible[HideableControl::imgStop] = true;
+    controls.controlVisible[HideableControl::endLabel] = true;
+    controls.controlVisible[HideableControl::endPicture] = true;
     scriptDigits({7});
-    engine.cmdSpin_Click();
-    EXPECT_FALSE(shown(HideableControl::imgStop));
-    EXPECT_TRUE(shown(HideableControl::lblStop)) << "the click leaves End Time to the first step";
+    engine.spinClicked();
+    EXPECT_FALSE(shown(HideableControl::endPicture));
+    EXPECT_TRUE(shown(HideableControl::endLabel)) << "the click leaves End Time to the first step";
     advanceMs(23);
-    EXPECT_FALSE(shown(HideableControl::lblStop));
+    EXPECT_FALSE(shown(HideableControl::endLabel));
 }
 
 TEST_F(Spin, ASecondClickRestartsThePassFromTheRightmostCell) {
     scriptDigits({1, 2, 9, 8, 7, 6, 5});
-    engine.cmdSpin_Click();
+    engine.spinClicked();
     advanceMs(46);  // cells 4 and 3
-    engine.cmdSpin_Click();
+    engine.spinClicked();
     advanceMs(23 * 5);
     EXPECT_EQ(controls.cellsText(), "56789");
-    EXPECT_FALSE(enabled(TimerName::tmr4));
+    EXPECT_FALSE(enabled(TimerName::singleSpin));
 }
 
 TEST_F(Spin, DrawsMapTheUnitIntervalOntoDigitsOneToNine) {
@@ -76,28 +76,28 @@ TEST_F(Spin, DrawsMapTheUnitIntervalOntoDigitsOneToNine) {
                         {0.99999994f, "9"}};  // the largest float below 1
     for (const Row& row : rows) {
         random.draws.push_back(row.r);
-        engine.cmdSpin_Click();
+        engine.spinClicked();
         advanceMs(23);
         EXPECT_EQ(controls.captions[4], row.digit) << "r = " << row.r;
     }
 }
 
-// The text's rules are tabled with intervalOfText; here only that the click reads txtloop.
+// The text's rules are tabled with intervalOfText; here only that the click reads spinIntervalBox.
 TEST_F(Spin, ClickTakesTheIntervalFromTheSpinIntervalText) {
     controls.spinText = "22.5";
-    engine.cmdSpin_Click();
-    EXPECT_EQ(controls.timer(TimerName::tmr4).interval(), 22);
+    engine.spinClicked();
+    EXPECT_EQ(controls.timer(TimerName::singleSpin).interval(), 22);
 }
 
 TEST_F(Spin, ZeroIntervalStallsWithoutStopping) {
     controls.spinText = "0";
-    engine.cmdSpin_Click();
+    engine.spinClicked();
     advanceMs(60000);
-    EXPECT_TRUE(enabled(TimerName::tmr4));
+    EXPECT_TRUE(enabled(TimerName::singleSpin));
     EXPECT_EQ(controls.numberText, "00000");
 
     scriptDigits({4});
-    controls.setTimerInterval(TimerName::tmr4, 10);  // the spin interval text changed
+    controls.setTimerInterval(TimerName::singleSpin, 10);  // the spin interval text changed
     advanceMs(10);
     EXPECT_EQ(controls.numberText, "00004");
 }
@@ -107,15 +107,15 @@ using AutoSpinner = EngineTest;
 TEST_F(AutoSpinner, FirstStepAfterTimer1sIntervalThenEverySpinInterval) {
     for (int i = 0; i < 7; ++i)
         scriptDigits({i + 1});
-    engine.cmdAuto_Click();
-    EXPECT_FALSE(shown(HideableControl::cmdAuto));
-    EXPECT_TRUE(shown(HideableControl::CmdPauseAuto));
+    engine.autoSpinClicked();
+    EXPECT_FALSE(shown(HideableControl::autoSpinButton));
+    EXPECT_TRUE(shown(HideableControl::pauseAutoSpinButton));
 
     advanceMs(499);
     EXPECT_EQ(controls.numberText, "00000");
     advanceMs(1);
     EXPECT_EQ(controls.numberText, "00001") << "first step 500 ms after the click";
-    EXPECT_EQ(controls.timer(TimerName::Timer1).interval(), 23);
+    EXPECT_EQ(controls.timer(TimerName::autoSpin).interval(), 23);
 
     advanceMs(23 * 4);
     EXPECT_EQ(controls.numberText, "54321");
@@ -123,7 +123,7 @@ TEST_F(AutoSpinner, FirstStepAfterTimer1sIntervalThenEverySpinInterval) {
     EXPECT_EQ(controls.numberText, "54326") << "the next pass starts at once from cell 4";
     advanceMs(23);
     EXPECT_EQ(controls.numberText, "54376");
-    EXPECT_TRUE(enabled(TimerName::Timer1));
+    EXPECT_TRUE(enabled(TimerName::autoSpin));
 
     std::vector<long long> stepTimes;
     for (const auto& tick : clock.ticks())
@@ -133,7 +133,7 @@ TEST_F(AutoSpinner, FirstStepAfterTimer1sIntervalThenEverySpinInterval) {
 
 TEST_F(AutoSpinner, ShowsOnlyTheThreeLeftmostCells) {
     controls.cellVisible = {false, false, false, false, false};
-    engine.cmdAuto_Click();
+    engine.autoSpinClicked();
     EXPECT_EQ(controls.cellsShown(), "+++--");
 
     scriptDigits({1, 2, 3, 4, 5});
@@ -144,33 +144,34 @@ TEST_F(AutoSpinner, ShowsOnlyTheThreeLeftmostCells) {
 
 TEST_F(AutoSpinner, PauseKeepsTheCellsAndTheNextStartRefillsFromCell4) {
     scriptDigits({1, 2, 3});
-    engine.cmdAuto_Click();
+    engine.autoSpinClicked();
     advanceMs(500 + 23 * 2);
-    engine.CmdPauseAuto_Click();
-    EXPECT_FALSE(enabled(TimerName::Timer1));
-    EXPECT_TRUE(shown(HideableControl::cmdAuto));
-    EXPECT_FALSE(shown(HideableControl::CmdPauseAuto));
+    engine.pauseAutoSpinClicked();
+    EXPECT_FALSE(enabled(TimerName::autoSpin));
+    EXPECT_TRUE(shown(HideableControl::autoSpinButton));
+    EXPECT_FALSE(shown(HideableControl::pauseAutoSpinButton));
     advanceMs(1000);
     EXPECT_EQ(controls.cellsText(), "00321");
 
     scriptDigits({9});
-    engine.cmdAuto_Click();
-    advanceMs(23);  // Timer1 kept the spin interval from its last tick
+    engine.autoSpinClicked();
+    advanceMs(23);  // autoSpinTimer kept the spin interval from its last tick
     EXPECT_EQ(controls.cellsText(), "00329");
 }
 
 TEST_F(AutoSpinner, RunsAlongsideASingleSpinSharingThePosition) {
     scriptDigits({1, 2, 3, 4, 5, 6, 7});
-    controls.setTimerInterval(TimerName::Timer1, 23);  // as txtloop_Change leaves it
-    engine.cmdAuto_Click();
-    engine.cmdSpin_Click();
+    controls.setTimerInterval(TimerName::autoSpin, 23);  // as spinIntervalChanged leaves it
+    engine.autoSpinClicked();
+    engine.spinClicked();
     // Both timers step every 23 ms: each tick of either fills the next cell.
     advanceMs(23);
     EXPECT_EQ(controls.cellsText(), "00021");
     advanceMs(23 * 2);
     EXPECT_EQ(controls.cellsText(), "54326") << "the auto-spinner's pass goes on at cell 4";
-    EXPECT_FALSE(enabled(TimerName::tmr4)) << "the step that fills cell 0 ends the single spin";
-    EXPECT_TRUE(enabled(TimerName::Timer1));
+    EXPECT_FALSE(enabled(TimerName::singleSpin))
+        << "the step that fills cell 0 ends the single spin";
+    EXPECT_TRUE(enabled(TimerName::autoSpin));
 }
 
 }  // namespace

@@ -12,13 +12,13 @@ namespace whirlomat::testing {
 
 const char* nameOf(TimerName timer) {
     switch (timer) {
-        case TimerName::tmr4:
+        case TimerName::singleSpin:
             return "tmr4";
-        case TimerName::Timer1:
+        case TimerName::autoSpin:
             return "Timer1";
-        case TimerName::Timer2:
+        case TimerName::spare:
             return "Timer2";
-        case TimerName::Timer3:
+        case TimerName::countdown:
             return "Timer3";
     }
     return "?";
@@ -26,17 +26,17 @@ const char* nameOf(TimerName timer) {
 
 const char* nameOf(HideableControl control) {
     switch (control) {
-        case HideableControl::imgStop:
+        case HideableControl::endPicture:
             return "imgStop";
-        case HideableControl::lblStop:
+        case HideableControl::endLabel:
             return "lblStop";
-        case HideableControl::cmdstart:
+        case HideableControl::countdownButton:
             return "cmdstart";
-        case HideableControl::cmdPause:
+        case HideableControl::pauseCountdownButton:
             return "cmdPause";
-        case HideableControl::cmdAuto:
+        case HideableControl::autoSpinButton:
             return "cmdAuto";
-        case HideableControl::CmdPauseAuto:
+        case HideableControl::pauseAutoSpinButton:
             return "CmdPauseAuto";
     }
     return "?";
@@ -45,11 +45,12 @@ const char* nameOf(HideableControl control) {
 FakeEngineControls::FakeEngineControls(VirtualClock& clock) {
     // The window's timers and controls as they are when the window is created.
     for (TimerName name :
-         {TimerName::tmr4, TimerName::Timer1, TimerName::Timer2, TimerName::Timer3})
+         {TimerName::singleSpin, TimerName::autoSpin, TimerName::spare, TimerName::countdown})
         timers_[name] = &clock.addTimer(nameOf(name), defaults::timerInterval(name));
-    controlVisible = {{HideableControl::imgStop, false}, {HideableControl::lblStop, false},
-                      {HideableControl::cmdstart, true}, {HideableControl::cmdPause, false},
-                      {HideableControl::cmdAuto, true},  {HideableControl::CmdPauseAuto, false}};
+    controlVisible = {
+        {HideableControl::endPicture, false},     {HideableControl::endLabel, false},
+        {HideableControl::countdownButton, true}, {HideableControl::pauseCountdownButton, false},
+        {HideableControl::autoSpinButton, true},  {HideableControl::pauseAutoSpinButton, false}};
 }
 
 std::string FakeEngineControls::cellCaption(int cell) const {

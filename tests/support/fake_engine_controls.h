@@ -41,8 +41,8 @@ public:
     std::array<std::string, 5> captions{"0", "0", "0", "0", "0"};
     std::array<bool, 5> cellVisible{true, true, true, true, true};
     std::map<HideableControl, bool> controlVisible;
-    std::string numberText = defaults::kTxtStart.text;
-    std::string spinText = defaults::kTxtloop.text;
+    std::string numberText = defaults::kNumberBox.text;
+    std::string spinText = defaults::kSpinIntervalBox.text;
     // Changes of the number text; in the window each one runs the product update.
     int numberTextChanges = 0;
     std::vector<std::string> log;

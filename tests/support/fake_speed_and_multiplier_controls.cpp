@@ -34,32 +34,32 @@ void FakeSpeedAndMultiplierControls::setSliderValue(int value) {
     if (value == slider)
         return;
     slider = value;
-    trace_.run("sldSpeed_Change", [this] { speeds.sldSpeed_Change(); });
+    trace_.run("sldSpeed_Change", [this] { speeds.countdownSliderChanged(); });
 }
 
 void FakeSpeedAndMultiplierControls::setIntervalText(std::string_view text) {
-    write(interval, text, defaults::kTxtInterval.maxLength, "txtInterval_Change",
-          [this] { speeds.txtInterval_Change(); });
+    write(interval, text, defaults::kCountdownIntervalBox.maxLength, "txtInterval_Change",
+          [this] { speeds.countdownIntervalChanged(); });
 }
 
 void FakeSpeedAndMultiplierControls::typeSpinInterval(std::string_view text) {
-    write(spinInterval, text, defaults::kTxtloop.maxLength, "txtloop_Change",
-          [this] { speeds.txtloop_Change(); });
+    write(spinInterval, text, defaults::kSpinIntervalBox.maxLength, "txtloop_Change",
+          [this] { speeds.spinIntervalChanged(); });
 }
 
 void FakeSpeedAndMultiplierControls::typeMultiplier(std::string_view text) {
-    write(multiplier, text, defaults::kTxtMulti.maxLength, "txtMulti_Change",
-          [this] { speeds.txtMulti_Change(); });
+    write(multiplier, text, defaults::kMultiplierBox.maxLength, "txtMulti_Change",
+          [this] { speeds.multiplierChanged(); });
 }
 
 void FakeSpeedAndMultiplierControls::typeNumber(std::string_view text) {
-    write(number, text, defaults::kTxtStart.maxLength, "txtStart_Change",
-          [this] { speeds.txtStart_Change(); });
+    write(number, text, defaults::kNumberBox.maxLength, "txtStart_Change",
+          [this] { speeds.numberChanged(); });
 }
 
 void FakeSpeedAndMultiplierControls::setProductText(std::string_view text) {
     // The product box has no handler.
-    write(product, text, defaults::kTxtCopy.maxLength, nullptr, [] {});
+    write(product, text, defaults::kProductBox.maxLength, nullptr, [] {});
 }
 
 }  // namespace whirlomat::testing

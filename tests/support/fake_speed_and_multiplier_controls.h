@@ -65,15 +65,15 @@ public:
 
     SpeedAndMultiplier speeds{*this};
     int slider = defaults::kSpeedValue;
-    std::string interval = defaults::kTxtInterval.text;
-    std::string spinInterval = defaults::kTxtloop.text;
-    std::string multiplier = defaults::kTxtMulti.text;
-    std::string number = defaults::kTxtStart.text;
-    std::string product = defaults::kTxtCopy.text;
+    std::string interval = defaults::kCountdownIntervalBox.text;
+    std::string spinInterval = defaults::kSpinIntervalBox.text;
+    std::string multiplier = defaults::kMultiplierBox.text;
+    std::string number = defaults::kNumberBox.text;
+    std::string product = defaults::kProductBox.text;
     std::map<TimerName, int> timerIntervals{
-        {TimerName::tmr4, defaults::timerInterval(TimerName::tmr4)},
-        {TimerName::Timer1, defaults::timerInterval(TimerName::Timer1)},
-        {TimerName::Timer3, defaults::timerInterval(TimerName::Timer3)}};
+        {TimerName::singleSpin, defaults::timerInterval(TimerName::singleSpin)},
+        {TimerName::autoSpin, defaults::timerInterval(TimerName::autoSpin)},
+        {TimerName::countdown, defaults::timerInterval(TimerName::countdown)}};
 
 private:
     // Writes `text`, cut to `limit` characters, into `box`; runs `handler` if that changed it.

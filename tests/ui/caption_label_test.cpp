@@ -3,15 +3,15 @@
 // SPDX-License-Identifier: MIT
 
 // Digit cells may change a thousand times a second; a label reports each change at once and
-// always shows the latest caption (how often it paints is its window's FramePacer's business).
+// always shows the latest caption (how often it paints is its window's RepaintPacer's business).
 // Every digit in a cell stands on the same baseline, so a changing digit does not jump.
 
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "display_window/frm_display.h"
-#include "main_window/frm_spinner_main.h"
-#include "toolkit/caption_label.h"
+#include "display_window/display_window.h"
+#include "main_window/main_window.h"
+#include "toolkit/controls/caption_label.h"
 #include "widget_lookup.h"
 
 using whirlomat::CaptionLabel;
@@ -55,13 +55,13 @@ private slots:
     void everyDigitStandsOnTheSameBaseline();
 
 private:
-    std::unique_ptr<frmSpinnerMain> main_;
-    std::unique_ptr<frmDisplay> display_;
+    std::unique_ptr<MainWindow> main_;
+    std::unique_ptr<DisplayWindow> display_;
 };
 
 void CaptionLabelTest::initTestCase() {
-    main_ = std::make_unique<frmSpinnerMain>();
-    display_ = std::make_unique<frmDisplay>();
+    main_ = std::make_unique<MainWindow>(whirlomat::monotonicClock());
+    display_ = std::make_unique<DisplayWindow>([](const QString&) {}, whirlomat::monotonicClock());
 }
 
 void CaptionLabelTest::everyDigitStandsOnTheSameBaseline_data() {

@@ -9,11 +9,12 @@
 #include <QSlider>
 #include <QtTest>
 
-#include "display_window/frm_display.h"
-#include "main_window/frm_spinner_main.h"
-#include "toolkit/caption_label.h"
-#include "toolkit/interval_timer.h"
-#include "toolkit/selection_slider.h"
+#include "display_window/display_window.h"
+#include "main_window/main_window.h"
+#include "program/program_windows.h"
+#include "toolkit/controls/caption_label.h"
+#include "toolkit/controls/selection_slider.h"
+#include "toolkit/timing/interval_timer.h"
 #include "widget_lookup.h"
 
 using whirlomat::CaptionLabel;
@@ -21,10 +22,13 @@ using whirlomat::IntervalTimer;
 using whirlomat::SelectionSlider;
 
 namespace {
+// For the tests of the window alone: its slider writes into no main window.
+void noMainWindow(const QString&) {}
+
 int mainWindowCount() {
     int count = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
-        count += qobject_cast<frmSpinnerMain*>(window) != nullptr ? 1 : 0;
+        count += qobject_cast<MainWindow*>(window) != nullptr ? 1 : 0;
     return count;
 }
 }  // namespace
@@ -53,12 +57,12 @@ void DisplayWindowTest::layout_data() {
 
 void DisplayWindowTest::layout() {
     QFETCH(QRect, place);
-    frmDisplay display;
+    DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
     QCOMPARE(child(display, QTest::currentDataTag())->geometry(), place);
 }
 
 void DisplayWindowTest::stateAtCreation() {
-    frmDisplay display;
+    DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
     QCOMPARE(display.windowTitle(), QStringLiteral("Whirlomat"));
     QCOMPARE(display.size(), QSize(747, 213));
     QVERIFY(!display.windowIcon().isNull());
@@ -88,7 +92,7 @@ void DisplayWindowTest::stateAtCreation() {
     auto* timer = child<IntervalTimer>(display, "tmrDisplay");
     QVERIFY(timer->enabled());
     QCOMPARE(timer->interval(), 0);
-    QCOMPARE(display.engine().dispspeed, 0);
+    QCOMPARE(display.engine().speed, 0);
 
     // Front to back: the slider, the speed label, then lblDisplay(7) down to lblDisplay(0).
     QStringList backToFront;
@@ -102,8 +106,10 @@ void DisplayWindowTest::stateAtCreation() {
 }
 
 void DisplayWindowTest::sliderDrivesTheMainWindowsCountdownInterval() {
-    frmSpinnerMain main;
-    frmDisplay display;
+    whirlomat::ProgramWindows windows(whirlomat::monotonicClock());
+    MainWindow& main = windows.mainWindow();
+    const std::unique_ptr<DisplayWindow> shown = windows.newDisplayWindow();
+    DisplayWindow& display = *shown;
     child<CaptionLabel>(main, "Label1(2)")->setCaption(QStringLiteral("3"));
     QTest::mouseClick(child(main, "cmdstart"), Qt::LeftButton);
     auto* slider = child<SelectionSlider>(display, "Slider1");
@@ -113,7 +119,7 @@ void DisplayWindowTest::sliderDrivesTheMainWindowsCountdownInterval() {
     QCOMPARE(child<QLineEdit>(main, "txtInterval")->text(), QStringLiteral("250"));
     QCOMPARE(child<IntervalTimer>(main, "Timer3")->interval(), 250);
     QCOMPARE(child<QSlider>(main, "sldSpeed")->value(), 250);
-    QCOMPARE(display.engine().dispspeed, 250);
+    QCOMPARE(display.engine().speed, 250);
     QCOMPARE(slider->selectionLength(), 250);
     QCOMPARE(child<CaptionLabel>(display, "lblDisplay(0)")->caption(), QStringLiteral("8"));
 
@@ -122,38 +128,40 @@ void DisplayWindowTest::sliderDrivesTheMainWindowsCountdownInterval() {
     QCOMPARE(child<IntervalTimer>(main, "Timer3")->interval(), 0);
     QVERIFY2(child<IntervalTimer>(main, "Timer3")->enabled(),
              "the main countdown stalls, still enabled");
-    QCOMPARE(display.engine().dispspeed, 0);
+    QCOMPARE(display.engine().speed, 0);
     QCOMPARE(mainWindowCount(), 1);
 }
 
 void DisplayWindowTest::sliderCreatesAHiddenMainWindowOnlyWhenNoneExists() {
+    whirlomat::ProgramWindows windows(whirlomat::monotonicClock());
+    const std::unique_ptr<DisplayWindow> display = windows.newDisplayWindow();
     QCOMPARE(mainWindowCount(), 0);
-    frmDisplay display;
-    child<QSlider>(display, "Slider1")->setValue(40);
+    child<QSlider>(*display, "Slider1")->setValue(40);
     QCOMPARE(mainWindowCount(), 1);
-    child<QSlider>(display, "Slider1")->setValue(41);
+    child<QSlider>(*display, "Slider1")->setValue(41);
     QCOMPARE(mainWindowCount(), 1);
-    frmSpinnerMain* main = nullptr;
+    MainWindow* main = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<frmSpinnerMain*>(window))
+        if (auto* found = qobject_cast<MainWindow*>(window))
             main = found;
     QVERIFY(main->isHidden());
     QCOMPARE(child<QLineEdit>(*main, "txtInterval")->text(), QStringLiteral("41"));
-    delete main;
+    QCOMPARE(main, &windows.mainWindow());
 }
 
 void DisplayWindowTest::sliderWritesThroughTheWriterItIsGiven() {
     QStringList written;
-    frmDisplay display([&written](const QString& text) { written << text; });
+    DisplayWindow display([&written](const QString& text) { written << text; },
+                          whirlomat::monotonicClock());
     child<QSlider>(display, "Slider1")->setValue(250);
     QCOMPARE(written, QStringList{QStringLiteral("250")});
-    QCOMPARE(display.engine().dispspeed, 250);
+    QCOMPARE(display.engine().speed, 250);
     QCOMPARE(mainWindowCount(), 0);
 }
 
 void DisplayWindowTest::countdownStepShowsTheDecreasedDigits() {
-    frmDisplay display;
-    display.engine().dispdigit[2] = 1;  // 100
+    DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
+    display.engine().digits[2] = 1;  // 100
     auto* timer = child<IntervalTimer>(display, "tmrDisplay");
     timer->tickNow();
     // Interval 0: no tick, even when asked.
@@ -164,7 +172,7 @@ void DisplayWindowTest::countdownStepShowsTheDecreasedDigits() {
     QCOMPARE(child<CaptionLabel>(display, "lblDisplay(1)")->caption(), QStringLiteral("9"));
     QCOMPARE(child<CaptionLabel>(display, "lblDisplay(0)")->caption(), QStringLiteral("9"));
     QCOMPARE(child<CaptionLabel>(display, "lblDisplay(3)")->caption(), QStringLiteral("8"));
-    QCOMPARE(timer->interval(), 0);  // dispspeed
+    QCOMPARE(timer->interval(), 0);  // speed
 }
 
 QTEST_MAIN(DisplayWindowTest)

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "toolkit/frame_pacer.h"
+#include "toolkit/timing/repaint_pacer.h"
 
 namespace {
 class CountingWindow : public QWidget {
@@ -33,7 +33,7 @@ private slots:
 void FramePacerTest::burstOfRepaintsEndsPainted() {
     CountingWindow window;
     window.resize(50, 50);
-    new whirlomat::FramePacer(window);
+    new whirlomat::RepaintPacer(window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 

@@ -8,7 +8,7 @@
 
 #include <QtTest>
 
-#include "toolkit/interval_timer.h"
+#include "toolkit/timing/interval_timer.h"
 
 using whirlomat::IntervalTimer;
 using whirlomat::monotonicClock;

@@ -9,7 +9,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 
-#include "toolkit/focus_ring.h"
+#include "toolkit/input/focus_ring.h"
 #include "window_fixture.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "main_window/frm_spinner_main.h"
-#include "toolkit/caption_label.h"
-#include "toolkit/interval_timer.h"
-#include "toolkit/program_end.h"
+#include "main_window/main_window.h"
+#include "toolkit/controls/caption_label.h"
+#include "toolkit/desktop/program_end.h"
+#include "toolkit/timing/interval_timer.h"
 #include "widget_lookup.h"
 
 using whirlomat::CaptionLabel;
@@ -28,13 +28,13 @@ private slots:
 
 private:
     // Fills the cells with 99999 and starts the countdown from it; two ticks show it runs.
-    static void startALongCountdown(frmSpinnerMain& window);
-    static bool endDisplayHidden(const frmSpinnerMain& window) {
+    static void startALongCountdown(MainWindow& window);
+    static bool endDisplayHidden(const MainWindow& window) {
         return child(window, "lblStop")->isHidden() && child(window, "imgStop")->isHidden();
     }
 };
 
-void MainWindowExitTest::startALongCountdown(frmSpinnerMain& window) {
+void MainWindowExitTest::startALongCountdown(MainWindow& window) {
     for (int i = 0; i < 5; ++i)
         child<CaptionLabel>(window, qPrintable(QStringLiteral("Label1(%1)").arg(i)))
             ->setCaption(QStringLiteral("9"));
@@ -48,7 +48,7 @@ void MainWindowExitTest::startALongCountdown(frmSpinnerMain& window) {
 }
 
 void MainWindowExitTest::exitDuringACountdownAndASpinStopsEverythingAtOnce() {
-    frmSpinnerMain window;
+    MainWindow window(whirlomat::monotonicClock());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     child<QLineEdit>(window, "txtloop")->setText(QStringLiteral("1"));
@@ -83,8 +83,8 @@ void MainWindowExitTest::exitDuringACountdownAndASpinStopsEverythingAtOnce() {
 }
 
 void MainWindowExitTest::closingTheWindowEndsTheProgramTheSameWay() {
-    whirlomat::endProgramWithLastWindow();
-    frmSpinnerMain window;
+    whirlomat::endProgramWithLastWindow(whirlomat::monotonicClock());
+    MainWindow window(whirlomat::monotonicClock());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     startALongCountdown(window);

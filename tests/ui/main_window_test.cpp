@@ -17,9 +17,9 @@
 #include <QSlider>
 #include <QtTest>
 
-#include "main_window/frm_spinner_main.h"
-#include "toolkit/caption_label.h"
-#include "toolkit/interval_timer.h"
+#include "main_window/main_window.h"
+#include "toolkit/controls/caption_label.h"
+#include "toolkit/timing/interval_timer.h"
 #include "widget_lookup.h"
 
 namespace {
@@ -34,7 +34,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { window = std::make_unique<frmSpinnerMain>(); }
+    void init() { window = std::make_unique<MainWindow>(whirlomat::monotonicClock()); }
     void cleanup() { window.reset(); }
 
     void windowFrame();
@@ -56,7 +56,7 @@ private slots:
     void enlargingShowsTheWindowBackground();
 
 private:
-    std::unique_ptr<frmSpinnerMain> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 void MainWindowTest::windowFrame() {
@@ -306,7 +306,7 @@ void MainWindowTest::fixedColoursFromPixels() {
         QVERIFY2(count(child(*window, box)->grab().toImage(), qRgb(128, 0, 0)) > 40,
                  qPrintable(QStringLiteral("%1 shows dark red text").arg(QLatin1String(box))));
 
-    // Shape1 draws a black outline and black lines across and down, whatever the scheme.
+    // buttonBand draws a black outline and black lines across and down, whatever the scheme.
     const QImage band = child(*window, "Shape1")->grab().toImage();
     const auto blackRow = [&](int y) {
         for (int x = 0; x < band.width(); ++x)

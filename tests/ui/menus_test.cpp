@@ -240,7 +240,7 @@ void MenusTest::controlsPanelHiddenDuringACountdownShowsItsEndState() {
     QCOMPARE(pixel("Frame2", panelMiddle), QColor(0xC0, 0xC0, 0xC0));  // the panel's grey
     choose("mnuControlHide");
     QVERIFY(!shown("frmControl"));
-    // Below the cells the ground of Frame2 shows, in the scheme's colour (Fluro: button text).
+    // Below the cells the ground of digitPanel shows, in the scheme's colour (Fluro: button text).
     QCOMPARE(pixel("Frame2", panelMiddle), QApplication::palette().color(QPalette::ButtonText));
     QVERIFY(checked("mnuControlHide"));
     QVERIFY(!checked("mnuControlShow"));

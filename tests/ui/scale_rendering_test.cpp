@@ -16,7 +16,7 @@
 #include <QtTest>
 #include <cmath>
 
-#include "main_window/frm_spinner_main.h"
+#include "main_window/main_window.h"
 #include "widget_lookup.h"
 
 namespace {
@@ -24,7 +24,7 @@ namespace {
 const QList<qreal> kScales = {1.0, 1.25, 1.5, 1.75, 2.0};
 
 int drawWindow(const QString& file) {
-    frmSpinnerMain window;
+    MainWindow window(whirlomat::monotonicClock());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
@@ -92,12 +92,12 @@ private slots:
 private:
     QImage picture(qreal scale) const { return pictures_.value(scale); }
 
-    std::unique_ptr<frmSpinnerMain> window_;  // logical places, the same at every scale
+    std::unique_ptr<MainWindow> window_;  // logical places, the same at every scale
     QMap<qreal, QImage> pictures_;
 };
 
 void ScaleRenderingTest::initTestCase() {
-    window_ = std::make_unique<frmSpinnerMain>();
+    window_ = std::make_unique<MainWindow>(whirlomat::monotonicClock());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QTemporaryDir folder;
@@ -327,7 +327,7 @@ void ScaleRenderingTest::bordersAreAlikeOnEverySide() {
             names << QString::number(c & 0xFFFFFFU, 16);
         return names.join(QLatin1Char(' '));
     };
-    // txtStart stands on the hatched band, which leaves it no plain ground outside.
+    // numberBox stands on the hatched band, which leaves it no plain ground outside.
     const QStringList boxes = {QStringLiteral("frmControl"), QStringLiteral("txtInterval"),
                                QStringLiteral("txtloop"), QStringLiteral("txtMulti"),
                                QStringLiteral("txtCopy")};

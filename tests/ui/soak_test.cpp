@@ -17,11 +17,11 @@
 #include <deque>
 #include <random>
 
-#include "display_window/frm_display.h"
-#include "main_window/frm_spinner_main.h"
-#include "toolkit/caption_label.h"
-#include "toolkit/interval_timer.h"
-#include "toolkit/text_box.h"
+#include "display_window/display_window.h"
+#include "main_window/main_window.h"
+#include "toolkit/controls/caption_label.h"
+#include "toolkit/controls/text_box.h"
+#include "toolkit/timing/interval_timer.h"
 #include "whirlomat/conversions.h"
 #include "widget_lookup.h"
 
@@ -88,8 +88,9 @@ class Soak {
 public:
     Soak(std::uint32_t seed, std::chrono::hours length)
         : random_(seed), seed_(seed), length_(length) {
-        main_ = std::make_unique<frmSpinnerMain>(nullptr, clock_);
-        display_ = std::make_unique<frmDisplay>(nullptr, clock_);
+        main_ = std::make_unique<MainWindow>(clock_);
+        display_ = std::make_unique<DisplayWindow>(
+            [this](const QString& text) { main_->writeCountdownInterval(text); }, clock_);
         timers_ = main_->findChildren<IntervalTimer*>();
         timers_ += display_->findChildren<IntervalTimer*>();
     }
@@ -306,8 +307,8 @@ private:
     std::mt19937 random_;
     std::uint32_t seed_;
     Nanoseconds length_;
-    std::unique_ptr<frmSpinnerMain> main_;
-    std::unique_ptr<frmDisplay> display_;
+    std::unique_ptr<MainWindow> main_;
+    std::unique_ptr<DisplayWindow> display_;
     QList<IntervalTimer*> timers_;
     QStringList allEvents_;
     std::deque<QString> recent_;

@@ -14,8 +14,8 @@
 #include <functional>
 #include <memory>
 
-#include "toolkit/caret_blink_timeout.h"
-#include "toolkit/text_box.h"
+#include "toolkit/controls/text_box.h"
+#include "toolkit/input/caret_blink_timeout.h"
 
 using namespace std::chrono_literals;
 

@@ -12,16 +12,16 @@
 #include <QtTest>
 #include <memory>
 
-#include "main_window/frm_spinner_main.h"
-#include "toolkit/caption_label.h"
-#include "toolkit/interval_timer.h"
-#include "toolkit/text_box.h"
+#include "main_window/main_window.h"
+#include "toolkit/controls/caption_label.h"
+#include "toolkit/controls/text_box.h"
+#include "toolkit/timing/interval_timer.h"
 #include "widget_lookup.h"
 
 class WindowFixture {
 protected:
     void openWindow() {
-        window = std::make_unique<frmSpinnerMain>();
+        window = std::make_unique<MainWindow>(whirlomat::monotonicClock());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -58,5 +58,5 @@ protected:
     bool shown(const char* name) { return !child(*window, name)->isHidden(); }
     bool checked(const char* item) { return child<QAction>(*window, item)->isChecked(); }
 
-    std::unique_ptr<frmSpinnerMain> window;
+    std::unique_ptr<MainWindow> window;
 };

@@ -7,7 +7,7 @@
 
 #include <QtTest>
 
-#include "toolkit/window_placement.h"
+#include "toolkit/desktop/window_placement.h"
 
 using whirlomat::centredClientPosition;
 

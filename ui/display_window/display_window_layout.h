@@ -8,8 +8,8 @@
 
 #include <array>
 
-#include "toolkit/colour_value.h"
-#include "toolkit/twips.h"
+#include "toolkit/units/colour_value.h"
+#include "toolkit/units/twips.h"
 
 namespace whirlomat {
 

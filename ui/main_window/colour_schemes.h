@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The four colour schemes: the ground (Frame2), the cells' background and the digits.
+// The four colour schemes: the ground (digitPanel), the cells' background and the digits.
 
-#include "toolkit/colour_value.h"
+#include "toolkit/units/colour_value.h"
 
 namespace whirlomat {
 

@@ -9,9 +9,9 @@
 #include <QMenuBar>
 
 #include "main_window/main_window_layout.h"
-#include "toolkit/fonts.h"
-#include "toolkit/tick_slider.h"
-#include "toolkit/window_placement.h"
+#include "toolkit/controls/tick_slider.h"
+#include "toolkit/desktop/window_placement.h"
+#include "toolkit/units/fonts.h"
 
 namespace whirlomat {
 
@@ -84,117 +84,123 @@ QAction* makeSeparator(QMenu* menu, const char* objectName) {
 
 void buildDigitArea(MainWindowControls& c) {
     for (int i = 0; i < 5; ++i) {
-        auto* cell = make<CaptionLabel>(c.Frame2, QStringLiteral("Label1(%1)").arg(i));
+        auto* cell = make<CaptionLabel>(c.digitPanel, QStringLiteral("Label1(%1)").arg(i));
         cell->setFont(layoutFont(font::kAgencyFb, 222, FontStyle::Bold));
         cell->setCaption(QStringLiteral("0"));
         cell->setColours(colour::kButtonFace, colour::kButtonText);
-        c.Label1[static_cast<std::size_t>(i)] = cell;
+        c.digitCells[static_cast<std::size_t>(i)] = cell;
     }
 
-    c.shpGrid = make<HatchShape>(c.Frame2, QStringLiteral("shpGrid"), QColor(Qt::white));
-    c.shpGrid->hide();
+    c.grid = make<GridShape>(c.digitPanel, QStringLiteral("shpGrid"), QColor(Qt::white));
+    c.grid->hide();
 
-    c.lblStop = make<CaptionLabel>(c.Frame2, QStringLiteral("lblStop"));
-    c.lblStop->setFont(layoutFont(font::kAgencyFb, 24, FontStyle::BoldItalic));
-    c.lblStop->setCaption(QStringLiteral("End Time"));
-    c.lblStop->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    c.lblStop->setOpaque(false);
-    c.lblStop->setTextColour(kRed);
-    c.lblStop->setAttribute(Qt::WA_TransparentForMouseEvents);
-    c.lblStop->hide();
+    c.endLabel = make<CaptionLabel>(c.digitPanel, QStringLiteral("lblStop"));
+    c.endLabel->setFont(layoutFont(font::kAgencyFb, 24, FontStyle::BoldItalic));
+    c.endLabel->setCaption(QStringLiteral("End Time"));
+    c.endLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    c.endLabel->setOpaque(false);
+    c.endLabel->setTextColour(kRed);
+    c.endLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    c.endLabel->hide();
 
-    c.imgStop = make<QLabel>(c.Frame2, QStringLiteral("imgStop"));
+    c.endPicture = make<QLabel>(c.digitPanel, QStringLiteral("imgStop"));
     // Only the first frame of the animation, as a still picture stretched to the item.
     QImageReader endPicture(QStringLiteral(":/end_picture.gif"));
-    c.imgStop->setPixmap(QPixmap::fromImage(endPicture.read()));
-    c.imgStop->setScaledContents(true);
-    c.imgStop->setToolTip(QStringLiteral("End Time"));
-    c.imgStop->setAccessibleName(QStringLiteral("End Time"));
-    c.imgStop->hide();
+    c.endPicture->setPixmap(QPixmap::fromImage(endPicture.read()));
+    c.endPicture->setScaledContents(true);
+    c.endPicture->setToolTip(QStringLiteral("End Time"));
+    c.endPicture->setAccessibleName(QStringLiteral("End Time"));
+    c.endPicture->hide();
 }
 
 void buildControlsPanel(MainWindowControls& c) {
-    QWidget* panel = c.frmControl;
-    c.Shape1 = make<HatchShape>(panel, QStringLiteral("Shape1"), QColor(Qt::black));
-    c.Label5 = makePanelLabel(panel, "Label5", QStringLiteral("Milli-seconds"), 8.25);
-    c.Label4 = makePanelLabel(panel, "Label4", QStringLiteral("Countdown Speed"), 17.25);
-    c.Label3 = makePanelLabel(panel, "Label3", QStringLiteral("Speed of Spins"), 17.25);
+    QWidget* panel = c.controlsPanel;
+    c.buttonBand = make<GridShape>(panel, QStringLiteral("Shape1"), QColor(Qt::black));
+    c.millisecondsLabel = makePanelLabel(panel, "Label5", QStringLiteral("Milli-seconds"), 8.25);
+    c.countdownSpeedLabel =
+        makePanelLabel(panel, "Label4", QStringLiteral("Countdown Speed"), 17.25);
+    c.spinSpeedLabel = makePanelLabel(panel, "Label3", QStringLiteral("Speed of Spins"), 17.25);
 
     const QString startCountdown = QStringLiteral("Start Countdown");
     const QString autoSpin = QStringLiteral("Automatically Select a Random Spun Number");
-    c.cmdstart = makeButton(panel, "cmdstart", QStringLiteral("Countdown"), startCountdown);
-    c.cmdPause = makeButton(panel, "cmdPause", QStringLiteral("Pause"), startCountdown);
-    c.cmdPause->hide();
-    c.txtStart = makeTextBox(panel, "txtStart", defaults::kTxtStart, kPanelGrey, kDarkRed);
+    c.countdownButton = makeButton(panel, "cmdstart", QStringLiteral("Countdown"), startCountdown);
+    c.pauseCountdownButton = makeButton(panel, "cmdPause", QStringLiteral("Pause"), startCountdown);
+    c.pauseCountdownButton->hide();
+    c.numberBox = makeTextBox(panel, "txtStart", defaults::kNumberBox, kPanelGrey, kDarkRed);
     // No label describes the text boxes, so a screen reader hears these names instead.
-    c.txtStart->setAccessibleName(QStringLiteral("Number"));
-    c.cmdSpin = makeButton(panel, "cmdSpin", QStringLiteral("Spin"),
-                           QStringLiteral("Select a Random Spun Number"));
-    c.cmdAuto = makeButton(panel, "cmdAuto", QStringLiteral("Auto- Spinner"), autoSpin);
-    c.CmdPauseAuto = makeButton(panel, "CmdPauseAuto", QStringLiteral("Pause Spin"), autoSpin);
-    c.CmdPauseAuto->hide();
-    c.cmdClear =
+    c.numberBox->setAccessibleName(QStringLiteral("Number"));
+    c.spinButton = makeButton(panel, "cmdSpin", QStringLiteral("Spin"),
+                              QStringLiteral("Select a Random Spun Number"));
+    c.autoSpinButton = makeButton(panel, "cmdAuto", QStringLiteral("Auto- Spinner"), autoSpin);
+    c.pauseAutoSpinButton =
+        makeButton(panel, "CmdPauseAuto", QStringLiteral("Pause Spin"), autoSpin);
+    c.pauseAutoSpinButton->hide();
+    c.zeroButton =
         makeButton(panel, "cmdClear", QStringLiteral("Zero"), QStringLiteral("Set All to Zero"));
-    c.txtInterval = makeTextBox(panel, "txtInterval", defaults::kTxtInterval,
-                                colour::kWindowBackground, colour::kWindowText);
-    c.txtInterval->setAccessibleName(QStringLiteral("Countdown interval"));
+    c.countdownIntervalBox = makeTextBox(panel, "txtInterval", defaults::kCountdownIntervalBox,
+                                         colour::kWindowBackground, colour::kWindowText);
+    c.countdownIntervalBox->setAccessibleName(QStringLiteral("Countdown interval"));
 
-    c.sldSpeed = make<TickSlider>(panel, QStringLiteral("sldSpeed"), Qt::Horizontal);
-    c.sldSpeed->setRange(defaults::kSpeedMinimum, defaults::kSpeedMaximum);
-    c.sldSpeed->setValue(defaults::kSpeedValue);
-    c.sldSpeed->setSingleStep(defaults::kSpeedSmallChange);
-    c.sldSpeed->setPageStep(defaults::kSpeedLargeChange);
-    c.sldSpeed->setTickPosition(QSlider::TicksAbove);
-    c.sldSpeed->setTickInterval(100);
-    c.sldSpeed->setFocusPolicy(Qt::StrongFocus);
-    c.sldSpeed->setToolTip(QStringLiteral("Adjust Countdown Speed  in Milliseconds"));
-    c.sldSpeed->setAccessibleName(QStringLiteral("Countdown Speed"));
+    c.countdownSlider = make<TickSlider>(panel, QStringLiteral("sldSpeed"), Qt::Horizontal);
+    c.countdownSlider->setRange(defaults::kSpeedMinimum, defaults::kSpeedMaximum);
+    c.countdownSlider->setValue(defaults::kSpeedValue);
+    c.countdownSlider->setSingleStep(defaults::kSpeedSmallChange);
+    c.countdownSlider->setPageStep(defaults::kSpeedLargeChange);
+    c.countdownSlider->setTickPosition(QSlider::TicksAbove);
+    c.countdownSlider->setTickInterval(100);
+    c.countdownSlider->setFocusPolicy(Qt::StrongFocus);
+    c.countdownSlider->setToolTip(QStringLiteral("Adjust Countdown Speed  in Milliseconds"));
+    c.countdownSlider->setAccessibleName(QStringLiteral("Countdown Speed"));
 
-    c.txtloop = makeTextBox(panel, "txtloop", defaults::kTxtloop, colour::kWindowBackground,
-                            colour::kWindowText);
-    c.txtloop->setToolTip(QStringLiteral("Speed of Auto-Spinner"));
-    c.txtloop->setAccessibleName(QStringLiteral("Spin interval"));
-    c.cmdExit = makeButton(panel, "cmdExit", QStringLiteral("Exit"), QStringLiteral("Exit Device"));
-    c.txtMulti = makeTextBox(panel, "txtMulti", defaults::kTxtMulti, kPanelGrey, kDarkRed);
-    c.txtMulti->setAccessibleName(QStringLiteral("Multiplier"));
-    c.txtCopy = makeTextBox(panel, "txtCopy", defaults::kTxtCopy, kPanelGrey, kDarkRed);
-    c.txtCopy->setAccessibleName(QStringLiteral("Product"));
+    c.spinIntervalBox = makeTextBox(panel, "txtloop", defaults::kSpinIntervalBox,
+                                    colour::kWindowBackground, colour::kWindowText);
+    c.spinIntervalBox->setToolTip(QStringLiteral("Speed of Auto-Spinner"));
+    c.spinIntervalBox->setAccessibleName(QStringLiteral("Spin interval"));
+    c.exitButton =
+        makeButton(panel, "cmdExit", QStringLiteral("Exit"), QStringLiteral("Exit Device"));
+    c.multiplierBox =
+        makeTextBox(panel, "txtMulti", defaults::kMultiplierBox, kPanelGrey, kDarkRed);
+    c.multiplierBox->setAccessibleName(QStringLiteral("Multiplier"));
+    c.productBox = makeTextBox(panel, "txtCopy", defaults::kProductBox, kPanelGrey, kDarkRed);
+    c.productBox->setAccessibleName(QStringLiteral("Product"));
 }
 
 void buildTimers(MainWindowControls& c, TimerClock& clock) {
     const auto makeTimer = [&c, &clock](const char* name, TimerName timer) {
         return new IntervalTimer(QString::fromLatin1(name), defaults::timerInterval(timer),
-                                 c.Frame2, clock);
+                                 c.digitPanel, clock);
     };
-    c.tmr4 = makeTimer("tmr4", TimerName::tmr4);
-    c.Timer1 = makeTimer("Timer1", TimerName::Timer1);
-    c.Timer2 = makeTimer("Timer2", TimerName::Timer2);
-    c.Timer3 = makeTimer("Timer3", TimerName::Timer3);
+    c.singleSpinTimer = makeTimer("tmr4", TimerName::singleSpin);
+    c.autoSpinTimer = makeTimer("Timer1", TimerName::autoSpin);
+    c.spareTimer = makeTimer("Timer2", TimerName::spare);
+    c.countdownTimer = makeTimer("Timer3", TimerName::countdown);
 }
 
 void buildMenus(QMainWindow& window, MainWindowControls& c) {
     QMenuBar* bar = window.menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    c.mnuOut = bar->addMenu(QStringLiteral("Output"));
-    c.mnuOut->setObjectName(QStringLiteral("mnuOut"));
-    c.mnufive = makeItem(c.mnuOut, "mnufive", QStringLiteral("5 Numbers"));
-    c.mnuFour = makeItem(c.mnuOut, "mnuFour", QStringLiteral("4 Numbers"));
-    c.mnuThree = makeItem(c.mnuOut, "mnuThree", QStringLiteral("3 Numbers"));
-    c.mnuTwo = makeItem(c.mnuOut, "mnuTwo", QStringLiteral("2 Numbers"));
-    c.mnuOne = makeItem(c.mnuOut, "mnuOne", QStringLiteral("1 Number"));
+    c.outputMenu = bar->addMenu(QStringLiteral("Output"));
+    c.outputMenu->setObjectName(QStringLiteral("mnuOut"));
+    c.fiveCellsItem = makeItem(c.outputMenu, "mnufive", QStringLiteral("5 Numbers"));
+    c.fourCellsItem = makeItem(c.outputMenu, "mnuFour", QStringLiteral("4 Numbers"));
+    c.threeCellsItem = makeItem(c.outputMenu, "mnuThree", QStringLiteral("3 Numbers"));
+    c.twoCellsItem = makeItem(c.outputMenu, "mnuTwo", QStringLiteral("2 Numbers"));
+    c.oneCellItem = makeItem(c.outputMenu, "mnuOne", QStringLiteral("1 Number"));
 
-    c.mnuvisual = bar->addMenu(QStringLiteral("Visual"));
-    c.mnuvisual->setObjectName(QStringLiteral("mnuvisual"));
-    c.mnuNormal = makeItem(c.mnuvisual, "mnuNormal", QStringLiteral("Normal"));
-    c.mnuNeg = makeItem(c.mnuvisual, "mnuNeg", QStringLiteral("Negative"));
-    c.MnuFluro = makeItem(c.mnuvisual, "MnuFluro", QStringLiteral("Fluro"));
-    c.mnuGrey = makeItem(c.mnuvisual, "mnuGrey", QStringLiteral("Grey"));
-    c.mnuhython = makeSeparator(c.mnuvisual, "mnuhython");
-    c.mnogrideShow = makeItem(c.mnuvisual, "mnogrideShow", QStringLiteral("Grid -Show"));
-    c.mnuGridNO = makeItem(c.mnuvisual, "mnuGridNO", QStringLiteral("Grid  -Hide"));
-    c.mnuhyphon2 = makeSeparator(c.mnuvisual, "mnuhyphon2");
-    c.mnuControlHide = makeItem(c.mnuvisual, "mnuControlHide", QStringLiteral("Controls - Hide"));
-    c.mnuControlShow = makeItem(c.mnuvisual, "mnuControlShow", QStringLiteral("Controls - Show"));
+    c.visualMenu = bar->addMenu(QStringLiteral("Visual"));
+    c.visualMenu->setObjectName(QStringLiteral("mnuvisual"));
+    c.normalItem = makeItem(c.visualMenu, "mnuNormal", QStringLiteral("Normal"));
+    c.negativeItem = makeItem(c.visualMenu, "mnuNeg", QStringLiteral("Negative"));
+    c.fluroItem = makeItem(c.visualMenu, "MnuFluro", QStringLiteral("Fluro"));
+    c.greyItem = makeItem(c.visualMenu, "mnuGrey", QStringLiteral("Grey"));
+    c.schemesGridSeparator = makeSeparator(c.visualMenu, "mnuhython");
+    c.showGridItem = makeItem(c.visualMenu, "mnogrideShow", QStringLiteral("Grid -Show"));
+    c.hideGridItem = makeItem(c.visualMenu, "mnuGridNO", QStringLiteral("Grid  -Hide"));
+    c.gridControlsSeparator = makeSeparator(c.visualMenu, "mnuhyphon2");
+    c.hideControlsItem =
+        makeItem(c.visualMenu, "mnuControlHide", QStringLiteral("Controls - Hide"));
+    c.showControlsItem =
+        makeItem(c.visualMenu, "mnuControlShow", QStringLiteral("Controls - Show"));
 }
 
 void placeFromLayoutTable(QWidget& window) {
@@ -209,12 +215,12 @@ void placeFromLayoutTable(QWidget& window) {
 // overlap one another, so among them the order only decides how a screen reader lists them:
 // left to right, as they are read.
 void setStackingOrder(MainWindowControls& c) {
-    for (CaptionLabel* cell : c.Label1)
+    for (CaptionLabel* cell : c.digitCells)
         cell->raise();
-    c.shpGrid->raise();
-    c.lblStop->raise();
-    c.imgStop->raise();
-    c.frmControl->raise();
+    c.grid->raise();
+    c.endLabel->raise();
+    c.endPicture->raise();
+    c.controlsPanel->raise();
 }
 
 void setTabOrder(const MainWindowControls& c) {
@@ -234,14 +240,16 @@ void setWindowFrame(QMainWindow& window, const MainWindowControls& c) {
     const QSize client(twipsToPixels(kMainClientWidthTwips), twipsToPixels(kMainClientHeightTwips));
     window.resize(client.width(), client.height() + window.menuBar()->sizeHint().height());
     centreOnScreen(window);
-    c.sldSpeed->setFocus();
+    c.countdownSlider->setFocus();
 }
 
 }  // namespace
 
 std::vector<QWidget*> mainWindowTabOrder(const MainWindowControls& c) {
-    return {c.sldSpeed, c.txtInterval, c.cmdSpin,      c.cmdExit,  c.txtloop, c.cmdAuto, c.cmdClear,
-            c.cmdstart, c.cmdPause,    c.CmdPauseAuto, c.txtStart, c.txtCopy, c.txtMulti};
+    return {c.countdownSlider,      c.countdownIntervalBox, c.spinButton, c.exitButton,
+            c.spinIntervalBox,      c.autoSpinButton,       c.zeroButton, c.countdownButton,
+            c.pauseCountdownButton, c.pauseAutoSpinButton,  c.numberBox,  c.productBox,
+            c.multiplierBox};
 }
 
 QString mainWindowTitle() {
@@ -253,17 +261,17 @@ MainWindowControls buildMainWindowControls(QMainWindow& window, TimerClock& cloc
     installFontSubstitutes();
     MainWindowControls c;
 
-    c.ground = new ColourFrame(&window);
+    c.ground = new ColourPanel(&window);
     c.ground->setObjectName(QStringLiteral("ground"));
     c.ground->setFrameStyle(QFrame::NoFrame);
     c.ground->setBackgroundColour(colour::kMenuText);
     c.ground->setFont(layoutFont(font::kMsSansSerif, 8.25));
     window.setCentralWidget(c.ground);
 
-    c.Frame2 = make<ColourFrame>(c.ground, QStringLiteral("Frame2"));
-    c.Frame2->setBackgroundColour(colour::kButtonFace);
-    c.frmControl = make<ColourFrame>(c.Frame2, QStringLiteral("frmControl"));
-    c.frmControl->setBackgroundColour(kPanelGrey);
+    c.digitPanel = make<ColourPanel>(c.ground, QStringLiteral("Frame2"));
+    c.digitPanel->setBackgroundColour(colour::kButtonFace);
+    c.controlsPanel = make<ColourPanel>(c.digitPanel, QStringLiteral("frmControl"));
+    c.controlsPanel->setBackgroundColour(kPanelGrey);
 
     buildDigitArea(c);
     buildControlsPanel(c);

@@ -14,66 +14,66 @@
 #include <array>
 #include <vector>
 
-#include "toolkit/caption_label.h"
-#include "toolkit/colour_frame.h"
-#include "toolkit/hatch_shape.h"
-#include "toolkit/interval_timer.h"
-#include "toolkit/text_box.h"
+#include "toolkit/controls/caption_label.h"
+#include "toolkit/controls/colour_panel.h"
+#include "toolkit/controls/grid_shape.h"
+#include "toolkit/controls/text_box.h"
+#include "toolkit/timing/interval_timer.h"
 
 class QMainWindow;
 
 namespace whirlomat {
 
 struct MainWindowControls {
-    ColourFrame* ground = nullptr;  // the client area; seen only beyond Frame2
-    ColourFrame* Frame2 = nullptr;
-    ColourFrame* frmControl = nullptr;
+    ColourPanel* ground = nullptr;  // the client area; seen only beyond digitPanel
+    ColourPanel* digitPanel = nullptr;
+    ColourPanel* controlsPanel = nullptr;
 
-    std::array<CaptionLabel*, 5> Label1{};
-    QLabel* imgStop = nullptr;
-    CaptionLabel* lblStop = nullptr;
-    HatchShape* shpGrid = nullptr;
+    std::array<CaptionLabel*, 5> digitCells{};
+    QLabel* endPicture = nullptr;
+    CaptionLabel* endLabel = nullptr;
+    GridShape* grid = nullptr;
 
-    QPushButton* cmdstart = nullptr;
-    QPushButton* cmdPause = nullptr;
-    QPushButton* cmdSpin = nullptr;
-    QPushButton* cmdAuto = nullptr;
-    QPushButton* CmdPauseAuto = nullptr;
-    QPushButton* cmdClear = nullptr;
-    QPushButton* cmdExit = nullptr;
-    TextBox* txtStart = nullptr;
-    TextBox* txtInterval = nullptr;
-    TextBox* txtloop = nullptr;
-    TextBox* txtMulti = nullptr;
-    TextBox* txtCopy = nullptr;
-    QSlider* sldSpeed = nullptr;
-    CaptionLabel* Label3 = nullptr;
-    CaptionLabel* Label4 = nullptr;
-    CaptionLabel* Label5 = nullptr;
-    HatchShape* Shape1 = nullptr;
+    QPushButton* countdownButton = nullptr;
+    QPushButton* pauseCountdownButton = nullptr;
+    QPushButton* spinButton = nullptr;
+    QPushButton* autoSpinButton = nullptr;
+    QPushButton* pauseAutoSpinButton = nullptr;
+    QPushButton* zeroButton = nullptr;
+    QPushButton* exitButton = nullptr;
+    TextBox* numberBox = nullptr;
+    TextBox* countdownIntervalBox = nullptr;
+    TextBox* spinIntervalBox = nullptr;
+    TextBox* multiplierBox = nullptr;
+    TextBox* productBox = nullptr;
+    QSlider* countdownSlider = nullptr;
+    CaptionLabel* spinSpeedLabel = nullptr;
+    CaptionLabel* countdownSpeedLabel = nullptr;
+    CaptionLabel* millisecondsLabel = nullptr;
+    GridShape* buttonBand = nullptr;
 
-    IntervalTimer* tmr4 = nullptr;
-    IntervalTimer* Timer1 = nullptr;
-    IntervalTimer* Timer2 = nullptr;
-    IntervalTimer* Timer3 = nullptr;
+    IntervalTimer* singleSpinTimer = nullptr;
+    IntervalTimer* autoSpinTimer = nullptr;
+    IntervalTimer* spareTimer = nullptr;
+    IntervalTimer* countdownTimer = nullptr;
 
-    QMenu* mnuOut = nullptr;
-    QAction* mnufive = nullptr;
-    QAction* mnuFour = nullptr;
-    QAction* mnuThree = nullptr;
-    QAction* mnuTwo = nullptr;
-    QAction* mnuOne = nullptr;
-    QMenu* mnuvisual = nullptr;
-    QAction* mnuNormal = nullptr;
-    QAction* mnuNeg = nullptr;
-    QAction* MnuFluro = nullptr;
-    QAction* mnuGrey = nullptr;
-    QAction* mnuhython = nullptr;
-    QAction* mnogrideShow = nullptr;
-    QAction* mnuGridNO = nullptr;
-    QAction* mnuhyphon2 = nullptr;
-    QAction* mnuControlHide = nullptr;
-    QAction* mnuControlShow = nullptr;
+    QMenu* outputMenu = nullptr;
+    QAction* fiveCellsItem = nullptr;
+    QAction* fourCellsItem = nullptr;
+    QAction* threeCellsItem = nullptr;
+    QAction* twoCellsItem = nullptr;
+    QAction* oneCellItem = nullptr;
+    QMenu* visualMenu = nullptr;
+    QAction* normalItem = nullptr;
+    QAction* negativeItem = nullptr;
+    QAction* fluroItem = nullptr;
+    QAction* greyItem = nullptr;
+    QAction* schemesGridSeparator = nullptr;
+    QAction* showGridItem = nullptr;
+    QAction* hideGridItem = nullptr;
+    QAction* gridControlsSeparator = nullptr;
+    QAction* hideControlsItem = nullptr;
+    QAction* showControlsItem = nullptr;
 };
 
 // Builds the window's content, places it from the layout table and sets the stacking and tab

@@ -7,25 +7,25 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "toolkit/focus_ring.h"
-#include "toolkit/keyboard_focus.h"
+#include "toolkit/input/focus_ring.h"
+#include "toolkit/input/keyboard_focus.h"
 
 namespace whirlomat {
 
 void setUpKeyboard(QMainWindow& window, const MainWindowControls& c) {
     const std::vector<QWidget*> tabOrder = mainWindowTabOrder(c);
-    new HiddenFocusGuard(*c.frmControl, tabOrder);
-    new FocusFollowsSwap(*c.cmdstart, *c.cmdPause);
-    new FocusFollowsSwap(*c.cmdAuto, *c.CmdPauseAuto);
+    new HiddenFocusGuard(*c.controlsPanel, tabOrder);
+    new FocusFollowsSwap(*c.countdownButton, *c.pauseCountdownButton);
+    new FocusFollowsSwap(*c.autoSpinButton, *c.pauseAutoSpinButton);
     new MenuBarKeys(*window.menuBar());
 
     auto* enter = new EnterClicks(&window);
     auto* ring = new FocusRing(&window);
-    ColourFrame* panel = c.frmControl;
+    ColourPanel* panel = c.controlsPanel;
     for (QWidget* control : tabOrder) {
         if (auto* button = qobject_cast<QAbstractButton*>(control))
             enter->watch(*button);
-        if (control == c.sldSpeed) {
+        if (control == c.countdownSlider) {
             // The slider draws no ground of its own: its edge shows the panel behind it.
             ring->watch(*control, [panel] {
                 return resolveColour(panel->backgroundColour(), panel->palette());

@@ -4,15 +4,15 @@
 
 #pragma once
 // Where every item of the main window stands, in twips from the top-left of its container's
-// client area: the window for Frame2, Frame2 for the cells, the end display, the grid and the
-// controls panel, frmControl for the controls inside it. Beside them, the window's fixed colours;
-// its other first values (timer intervals, slider range, text limits) are in the engine's
+// client area: the window for digitPanel, digitPanel for the cells, the end display, the grid and
+// the controls panel, controlsPanel for the controls inside it. Beside them, the window's fixed
+// colours; its other first values (timer intervals, slider range, text limits) are in the engine's
 // main_window_defaults.h, which the engine's tests read too.
 
 #include <array>
 
-#include "toolkit/colour_value.h"
-#include "toolkit/twips.h"
+#include "toolkit/units/colour_value.h"
+#include "toolkit/units/twips.h"
 #include "whirlomat/main_window_defaults.h"
 
 namespace whirlomat {
@@ -56,7 +56,7 @@ inline constexpr std::array kMainWindowPlacements = {
 };
 
 // Fixed colours, 0x00BBGGRR.
-inline constexpr ColourValue kPanelGrey = 0x00C0C0C0;  // frmControl and three text boxes
+inline constexpr ColourValue kPanelGrey = 0x00C0C0C0;  // controlsPanel and three text boxes
 inline constexpr ColourValue kDarkRed = 0x00000080;    // the text of those boxes
 inline constexpr ColourValue kRed = 0x000000FF;        // "End Time"
 

@@ -4,43 +4,43 @@
 
 #include "window_controls_adapter.h"
 
-#include "toolkit/text_conversion.h"
+#include "toolkit/units/text_conversion.h"
 
 namespace whirlomat {
 
 CaptionLabel& WindowControlsAdapter::cell(int index) const {
     Q_ASSERT(index >= 0 && index < kCellCount);
-    return *c_.Label1[static_cast<std::size_t>(index)];
+    return *c_.digitCells[static_cast<std::size_t>(index)];
 }
 
 QWidget& WindowControlsAdapter::widgetOf(HideableControl control) const {
     switch (control) {
-        case HideableControl::imgStop:
-            return *c_.imgStop;
-        case HideableControl::lblStop:
-            return *c_.lblStop;
-        case HideableControl::cmdstart:
-            return *c_.cmdstart;
-        case HideableControl::cmdPause:
-            return *c_.cmdPause;
-        case HideableControl::cmdAuto:
-            return *c_.cmdAuto;
-        case HideableControl::CmdPauseAuto:
-            return *c_.CmdPauseAuto;
+        case HideableControl::endPicture:
+            return *c_.endPicture;
+        case HideableControl::endLabel:
+            return *c_.endLabel;
+        case HideableControl::countdownButton:
+            return *c_.countdownButton;
+        case HideableControl::pauseCountdownButton:
+            return *c_.pauseCountdownButton;
+        case HideableControl::autoSpinButton:
+            return *c_.autoSpinButton;
+        case HideableControl::pauseAutoSpinButton:
+            return *c_.pauseAutoSpinButton;
     }
     Q_UNREACHABLE();
 }
 
 IntervalTimer& WindowControlsAdapter::timer(TimerName timer) const {
     switch (timer) {
-        case TimerName::tmr4:
-            return *c_.tmr4;
-        case TimerName::Timer1:
-            return *c_.Timer1;
-        case TimerName::Timer2:
-            return *c_.Timer2;
-        case TimerName::Timer3:
-            return *c_.Timer3;
+        case TimerName::singleSpin:
+            return *c_.singleSpinTimer;
+        case TimerName::autoSpin:
+            return *c_.autoSpinTimer;
+        case TimerName::spare:
+            return *c_.spareTimer;
+        case TimerName::countdown:
+            return *c_.countdownTimer;
     }
     Q_UNREACHABLE();
 }
@@ -62,11 +62,11 @@ void WindowControlsAdapter::setControlVisible(HideableControl which, bool visibl
 }
 
 void WindowControlsAdapter::setNumberText(std::string_view text) {
-    c_.txtStart->write(toQString(text));
+    c_.numberBox->write(toQString(text));
 }
 
 std::string WindowControlsAdapter::spinIntervalText() const {
-    return c_.txtloop->text().toStdString();
+    return c_.spinIntervalBox->text().toStdString();
 }
 
 void WindowControlsAdapter::setTimerEnabled(TimerName which, bool enabled) {
@@ -78,31 +78,31 @@ void WindowControlsAdapter::setTimerInterval(TimerName which, int milliseconds) 
 }
 
 int WindowControlsAdapter::sliderValue() const {
-    return c_.sldSpeed->value();
+    return c_.countdownSlider->value();
 }
 
 void WindowControlsAdapter::setSliderValue(int value) {
-    c_.sldSpeed->setValue(value);
+    c_.countdownSlider->setValue(value);
 }
 
 std::string WindowControlsAdapter::intervalText() const {
-    return c_.txtInterval->text().toStdString();
+    return c_.countdownIntervalBox->text().toStdString();
 }
 
 void WindowControlsAdapter::setIntervalText(std::string_view text) {
-    c_.txtInterval->write(toQString(text));
+    c_.countdownIntervalBox->write(toQString(text));
 }
 
 std::string WindowControlsAdapter::multiplierText() const {
-    return c_.txtMulti->text().toStdString();
+    return c_.multiplierBox->text().toStdString();
 }
 
 std::string WindowControlsAdapter::numberText() const {
-    return c_.txtStart->text().toStdString();
+    return c_.numberBox->text().toStdString();
 }
 
 void WindowControlsAdapter::setProductText(std::string_view text) {
-    c_.txtCopy->write(toQString(text));
+    c_.productBox->write(toQString(text));
 }
 
 }  // namespace whirlomat

@@ -22,20 +22,23 @@ class DigitEngine {
 public:
     DigitEngine(EngineControls& controls, RandomSource& randomSource);
 
+    // A tick of one of the window's timers: each timer drives one handler below.
+    void tick(TimerName timer);
+
     // "Spin" and the single-spin timer.
-    void cmdSpin_Click();
-    void tmr4_Timer();
+    void spinClicked();
+    void singleSpinTick();
     // "Auto- Spinner", its timer and "Pause Spin".
-    void cmdAuto_Click();
-    void Timer1_Timer();
-    void CmdPauseAuto_Click();
+    void autoSpinClicked();
+    void autoSpinTick();
+    void pauseAutoSpinClicked();
     // "Countdown", "Pause" and the countdown timer.
-    void cmdstart_Click();
-    void cmdPause_Click();
-    void Timer3_Timer();
+    void startCountdownClicked();
+    void pauseCountdownClicked();
+    void countdownTick();
     // "Zero" and a click on the number text.
-    void cmdClear_Click();
-    void txtStart_Click();
+    void zeroClicked();
+    void numberTextClicked();
 
     // The working digits: digit1 is the units (cell 4), digit5 the ten-thousands (cell 0).
     std::int16_t digit1 = 0;
@@ -44,26 +47,26 @@ public:
     std::int16_t digit4 = 0;
     std::int16_t digit5 = 0;
     // The digit drawn last, and the cell the next spin step fills.
-    std::int16_t spinnum = 0;
-    std::int16_t spinpos = 0;
+    std::int16_t drawnDigit = 0;
+    std::int16_t spinCell = 0;
     // Counts the cells that a click on the number text zeroes.
-    std::int16_t zeroloop = 0;
+    std::int16_t zeroedCell = 0;
 
 private:
     // Copies between the cells, the working digits and the number text.
-    void readcells();
-    void writecells();
-    void writenumber();
+    void readCells();
+    void writeCells();
+    void writeNumberText();
 
-    void random();
-    void autospin();
+    void drawDigit();
+    void spinStep();
 
-    void count1();
-    void count2();
-    void count3();
-    void count4();
-    void count5();
-    void stopcount();
+    void countUnits();
+    void countTens();
+    void countHundreds();
+    void countThousands();
+    void countTenThousands();
+    void endCountdown();
 
     void showAllCells(bool visible);
     int spinInterval() const;

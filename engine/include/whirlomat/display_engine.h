@@ -24,7 +24,7 @@ public:
     // The slider's second integer property: the length of its shown selection range.
     virtual void setSliderSelectionLength(int length) = 0;
     virtual std::string speedCaption() const = 0;
-    // Runs lblSpeed_Change inside the write when the caption changes.
+    // Runs speedLabelChanged inside the write when the caption changes.
     virtual void setSpeedCaption(std::string_view caption) = 0;
     // Writes the main window's countdown interval text (creating that window, unshown, if the
     // program had none), which runs the main window's interval chain inside the write.
@@ -39,21 +39,21 @@ class DisplayEngine {
 public:
     explicit DisplayEngine(DisplayControls& controls) : controls_(controls) {}
 
-    void Slider1_Change();
-    void lblSpeed_Change();
-    void tmrDisplay_Timer();
+    void speedSliderChanged();
+    void speedLabelChanged();
+    void countdownTick();
 
     // The speed last taken from lblSpeed, in milliseconds: the interval tmrDisplay gets at a tick.
-    std::int16_t dispspeed = 0;
+    std::int16_t speed = 0;
     // Entries 0, 1 and 2 are the units, tens and hundreds of the countdown, shown in
     // lblDisplay(0) to lblDisplay(2); the other entries are never used.
-    std::array<std::int16_t, 11> dispdigit{};
+    std::array<std::int16_t, 11> digits{};
 
 private:
-    void count1();
-    void count2();
-    void count3();
-    void stopcount();
+    void countUnits();
+    void countTens();
+    void countHundreds();
+    void endCountdown();
     void showDigits();
 
     DisplayControls& controls_;

@@ -7,6 +7,7 @@
 // implements them with its widgets; the engine's tests implement them with a recording fake.
 // Every write may run the written control's change handler before it returns.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -14,30 +15,41 @@ namespace whirlomat {
 
 inline constexpr int kCellCount = 5;
 
+// The main window's four timers; the layout table gives each its name on screen and first interval.
 enum class TimerName {
-    tmr4,    // steps a single spin, one cell a tick
-    Timer1,  // steps the auto-spinner, pass after pass
-    Timer2,  // ticks nothing: "Zero" disables it, nothing enables it
-    Timer3,  // steps the countdown, one a tick
+    singleSpin,  // steps a single spin, one cell a tick
+    autoSpin,    // steps the auto-spinner, pass after pass
+    spare,       // ticks nothing: "Zero" disables it, nothing enables it
+    countdown,   // steps the countdown, one a tick
 };
+inline constexpr std::array kTimerNames = {TimerName::singleSpin, TimerName::autoSpin,
+                                           TimerName::spare, TimerName::countdown};
 
-// Controls the engine shows and hides, apart from the digit cells.
-enum class HideableControl { imgStop, lblStop, cmdstart, cmdPause, cmdAuto, CmdPauseAuto };
+// Controls the engine shows and hides, apart from the digit cells: the end picture and the label
+// "End Time", and the two pairs of buttons that stand on one place each.
+enum class HideableControl {
+    endPicture,
+    endLabel,
+    countdownButton,
+    pauseCountdownButton,
+    autoSpinButton,
+    pauseAutoSpinButton
+};
 
 class EngineControls {
 public:
     virtual ~EngineControls() = default;
 
-    // Digit cells Label1(0) (ten-thousands, leftmost) to Label1(4) (units).
+    // The digit cells, 0 (ten-thousands, leftmost) to 4 (units).
     virtual std::string cellCaption(int cell) const = 0;
     virtual void setCellCaption(int cell, std::string_view caption) = 0;
     virtual void setCellVisible(int cell, bool visible) = 0;
 
     virtual void setControlVisible(HideableControl control, bool visible) = 0;
 
-    // The number text txtStart; the engine writes it and never reads it.
+    // The number text; the engine writes it and never reads it.
     virtual void setNumberText(std::string_view text) = 0;
-    // The spin interval text txtloop.
+    // The spin interval text.
     virtual std::string spinIntervalText() const = 0;
 
     virtual void setTimerEnabled(TimerName timer, bool enabled) = 0;

@@ -15,19 +15,19 @@ namespace whirlomat::defaults {
 // Timer intervals in milliseconds.
 constexpr int timerInterval(TimerName timer) {
     switch (timer) {
-        case TimerName::tmr4:
+        case TimerName::singleSpin:
             return 333;
-        case TimerName::Timer1:
+        case TimerName::autoSpin:
             return 500;
-        case TimerName::Timer2:
+        case TimerName::spare:
             return 1000;
-        case TimerName::Timer3:
+        case TimerName::countdown:
             return 93;
     }
     return 0;
 }
 
-// sldSpeed, the countdown interval in milliseconds.
+// countdownSlider, the countdown interval in milliseconds.
 inline constexpr int kSpeedMinimum = 0;
 inline constexpr int kSpeedMaximum = 5000;
 inline constexpr int kSpeedSmallChange = 1;
@@ -39,10 +39,10 @@ struct TextBoxDefault {
     int maxLength;
 };
 
-inline constexpr TextBoxDefault kTxtStart{"00000", 5};
-inline constexpr TextBoxDefault kTxtInterval{"93", 4};
-inline constexpr TextBoxDefault kTxtloop{"23", 4};
-inline constexpr TextBoxDefault kTxtMulti{"037", 3};
-inline constexpr TextBoxDefault kTxtCopy{"000000000", 9};
+inline constexpr TextBoxDefault kNumberBox{"00000", 5};
+inline constexpr TextBoxDefault kCountdownIntervalBox{"93", 4};
+inline constexpr TextBoxDefault kSpinIntervalBox{"23", 4};
+inline constexpr TextBoxDefault kMultiplierBox{"037", 3};
+inline constexpr TextBoxDefault kProductBox{"000000000", 9};
 
 }  // namespace whirlomat::defaults

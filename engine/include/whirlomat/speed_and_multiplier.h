@@ -43,11 +43,11 @@ class SpeedAndMultiplier {
 public:
     explicit SpeedAndMultiplier(SpeedAndMultiplierControls& controls) : controls_(controls) {}
 
-    void sldSpeed_Change();
-    void txtInterval_Change();
-    void txtloop_Change();
-    void txtMulti_Change();
-    void txtStart_Change();
+    void countdownSliderChanged();
+    void countdownIntervalChanged();
+    void spinIntervalChanged();
+    void multiplierChanged();
+    void numberChanged();
 
 private:
     void updateProduct();

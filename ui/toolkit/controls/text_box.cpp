@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QStyleFactory>
 
-#include "caret_blink_timeout.h"
-#include "text_box_frame.h"
+#include "toolkit/input/caret_blink_timeout.h"
+#include "toolkit/painting/base_style.h"
+#include "toolkit/painting/text_box_border_style.h"
 
 namespace whirlomat {
 
@@ -19,9 +19,9 @@ namespace {
 // One style for every text box of the application: creating its base style costs more than
 // building the rest of the window.
 QStyle* frameStyle() {
-    static QPointer<TextBoxFrameStyle> style;
+    static QPointer<TextBoxBorderStyle> style;
     if (!style) {
-        style = new TextBoxFrameStyle(QStyleFactory::create(QApplication::style()->name()));
+        style = new TextBoxBorderStyle(newBaseStyle());
         style->setParent(QCoreApplication::instance());
     }
     return style;

@@ -6,11 +6,11 @@
 // A label whose caption reports its changes (captionChanged, only when the text really changes)
 // and whose colours are colour values, resolved whenever it paints.
 // An opaque label paints one cached picture of its ground and caption instead of laying out and
-// filling the glyphs again. How often it paints is its window's business (FramePacer).
+// filling the glyphs again. How often it paints is its window's business (RepaintPacer).
 
 #include <QLabel>
 
-#include "toolkit/colour_value.h"
+#include "toolkit/units/colour_value.h"
 
 namespace whirlomat {
 

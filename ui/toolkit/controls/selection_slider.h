@@ -6,7 +6,7 @@
 // A slider that can show a selection range: a highlighted band along its channel from the
 // selection's start over its length, as classic track bars do.
 
-#include "tick_slider.h"
+#include "toolkit/controls/tick_slider.h"
 
 namespace whirlomat {
 

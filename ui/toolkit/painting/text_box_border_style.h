@@ -14,7 +14,7 @@
 
 namespace whirlomat {
 
-class TextBoxFrameStyle : public QProxyStyle {
+class TextBoxBorderStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "hatch_shape.h"
+#include "grid_shape.h"
 
 #include <QPainter>
 
-#include "device_pixels.h"
+#include "toolkit/painting/device_pixels.h"
 
 namespace whirlomat {
 
@@ -18,13 +18,13 @@ constexpr int kFirstColumn = 4;
 constexpr int kFirstRow = 3;
 }  // namespace
 
-HatchShape::HatchShape(QColor colour, QWidget* parent) : QWidget(parent), colour_(colour) {
+GridShape::GridShape(QColor colour, QWidget* parent) : QWidget(parent), colour_(colour) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 // Drawn line by line in logical pixels rather than with a pattern brush, whose pattern is laid
 // down in device pixels and would grow denser and fainter as the scale grows.
-void HatchShape::paintEvent(QPaintEvent*) {
+void GridShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     DevicePixels device(painter);
     for (int x = kFirstColumn; x < width(); x += kSpacing)

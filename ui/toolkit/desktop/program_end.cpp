@@ -2,18 +2,26 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "window_destroyed.h"
+#include "program_end.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <cstring>
 
-#include "program_end.h"
-
 namespace whirlomat {
+
+void endProgramNow(TimerClock& clock) {
+    clock.disableTimers();
+    QCoreApplication::exit(0);
+}
+
+void endProgramWithLastWindow(TimerClock& clock) {
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp,
+                     [&clock] { endProgramNow(clock); });
+}
 
 namespace {
 
@@ -25,7 +33,7 @@ constexpr std::size_t kDestroyedWindowOffset = 8;
 
 class DestroyWatch : public QAbstractNativeEventFilter {
 public:
-    explicit DestroyWatch(QWidget& window) : window_(&window) {}
+    explicit DestroyWatch(QWidget& window, TimerClock& clock) : window_(&window), clock_(clock) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t" || !window_ || !window_->internalWinId())
@@ -36,18 +44,19 @@ public:
         std::uint32_t destroyed = 0;
         std::memcpy(&destroyed, bytes + kDestroyedWindowOffset, sizeof destroyed);
         if (destroyed == window_->internalWinId())
-            endProgramNow();
+            endProgramNow(clock_);
         return false;
     }
 
 private:
     QPointer<QWidget> window_;
+    TimerClock& clock_;
 };
 
 }  // namespace
 
-void endProgramWhenDestroyedFromOutside(QWidget& window) {
-    auto* watch = new DestroyWatch(window);
+void endProgramWhenDestroyedFromOutside(QWidget& window, TimerClock& clock) {
+    auto* watch = new DestroyWatch(window, clock);
     QCoreApplication::instance()->installNativeEventFilter(watch);
     QObject::connect(&window, &QObject::destroyed, QCoreApplication::instance(), [watch] {
         QCoreApplication::instance()->removeNativeEventFilter(watch);

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "frame_pacer.h"
+#include "repaint_pacer.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -20,11 +20,11 @@ std::chrono::nanoseconds framePeriodOf(const QWidget& widget) {
     return std::chrono::nanoseconds(static_cast<long long>(1e9 / rate));
 }
 
-FramePacer::FramePacer(QWidget& window) : QObject(&window), window_(window) {
+RepaintPacer::RepaintPacer(QWidget& window) : QObject(&window), window_(window) {
     window.installEventFilter(this);
 }
 
-bool FramePacer::eventFilter(QObject* watched, QEvent* event) {
+bool RepaintPacer::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window_ || event->type() != QEvent::UpdateRequest)
         return false;
     const auto now = std::chrono::steady_clock::now();
@@ -41,7 +41,7 @@ bool FramePacer::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void FramePacer::timerEvent(QTimerEvent* event) {
+void RepaintPacer::timerEvent(QTimerEvent* event) {
     if (event->timerId() != nextFrame_.timerId()) {
         QObject::timerEvent(event);
         return;

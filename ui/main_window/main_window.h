@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The main window, frmSpinnerMain: five huge digit cells, the controls panel below them and the
+// The main window, MainWindow: five huge digit cells, the controls panel below them and the
 // "Output" and "Visual" menus.
 //
 // How it is put together: MainWindowControls builds every widget, timer and menu item from the
@@ -24,13 +24,12 @@ namespace whirlomat {
 struct ColourScheme;
 }
 
-class frmSpinnerMain : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Creates the window with all its controls, its timers running on clock, and runs its load
     // step; the caller shows it.
-    explicit frmSpinnerMain(QWidget* parent = nullptr,
-                            whirlomat::TimerClock& clock = whirlomat::monotonicClock());
+    explicit MainWindow(whirlomat::TimerClock& clock, QWidget* parent = nullptr);
 
     // The colour schemes.
     void normal();
@@ -40,14 +39,14 @@ public:
 
     const whirlomat::DigitEngine& engine() const { return engine_; }
     // Writes the countdown interval text as a user's edit would, running its change chain.
-    void writeCountdownInterval(const QString& text) { c_.txtInterval->write(text); }
+    void writeCountdownInterval(const QString& text) { c_.countdownIntervalBox->write(text); }
 
 private:
     void connectEngine();
     void connectSettings();
     void connectMenus();
-    void Form_Load();
-    void cmdExit_Click();
+    void load();
+    void exitClicked();
     void applyScheme(const whirlomat::ColourScheme& scheme);
 
     // "Output" menu.

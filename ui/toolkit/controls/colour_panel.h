@@ -7,14 +7,14 @@
 
 #include <QFrame>
 
-#include "toolkit/colour_value.h"
+#include "toolkit/units/colour_value.h"
 
 namespace whirlomat {
 
-class ColourFrame : public QFrame {
+class ColourPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit ColourFrame(QWidget* parent = nullptr);
+    explicit ColourPanel(QWidget* parent = nullptr);
 
     void setBackgroundColour(ColourValue background);
     ColourValue backgroundColour() const { return background_; }

@@ -21,11 +21,11 @@ namespace whirlomat {
 // rate.
 std::chrono::nanoseconds framePeriodOf(const QWidget& widget);
 
-class FramePacer : public QObject {
+class RepaintPacer : public QObject {
     Q_OBJECT
 public:
     // Paces the given top-level window; owned by it.
-    explicit FramePacer(QWidget& window);
+    explicit RepaintPacer(QWidget& window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,10 +11,10 @@
 
 namespace whirlomat {
 
-class HatchShape : public QWidget {
+class GridShape : public QWidget {
     Q_OBJECT
 public:
-    HatchShape(QColor colour, QWidget* parent = nullptr);
+    GridShape(QColor colour, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

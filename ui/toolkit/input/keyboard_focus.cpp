@@ -9,8 +9,9 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QStyleOptionMenuItem>
+
+#include "toolkit/painting/base_style.h"
 
 namespace whirlomat {
 
@@ -168,7 +169,7 @@ public:
 }  // namespace
 
 MenuBarKeys::MenuBarKeys(QMenuBar& bar) : QObject(&bar), bar_(bar) {
-    auto* style = new MenuKeyNavigationStyle(QStyleFactory::create(QApplication::style()->name()));
+    auto* style = new MenuKeyNavigationStyle(newBaseStyle());
     style->setParent(&bar);
     bar.setStyle(style);
     qApp->installEventFilter(this);

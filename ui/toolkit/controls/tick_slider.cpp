@@ -8,8 +8,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-#include "device_pixels.h"
-#include "focus_ring.h"
+#include "toolkit/input/focus_ring.h"
+#include "toolkit/painting/device_pixels.h"
 
 namespace whirlomat {
 

@@ -2,17 +2,17 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "text_box_frame.h"
+#include "text_box_border_style.h"
 
 #include <QPainter>
 #include <QStyleOption>
 
-#include "device_pixels.h"
+#include "toolkit/painting/device_pixels.h"
 
 namespace whirlomat {
 
-void TextBoxFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-                                      QPainter* painter, const QWidget* widget) const {
+void TextBoxBorderStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                       QPainter* painter, const QWidget* widget) const {
     const auto* panel = qstyleoption_cast<const QStyleOptionFrame*>(option);
     if (element != PE_PanelLineEdit || !panel || panel->lineWidth <= 0) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);

@@ -16,7 +16,7 @@
 
 #include <QObject>
 
-#include "toolkit/timer_clock.h"
+#include "toolkit/timing/timer_clock.h"
 #include "whirlomat/tick_schedule.h"
 
 class QSocketNotifier;

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+// Ending the program at once: every timer of its windows (all run on the program's clock) is
+// disabled before the event loop is told to quit, so no tick and no handler of ours runs after
+// the decision to end. The program ends so by "Exit", by closing its last window, and when
+// another client destroys its window (XDestroyWindow, as `xdotool windowclose` does), which Qt
+// reports as no close event and would go on running without any window.
+
+#include "toolkit/timing/timer_clock.h"
+
+class QWidget;
+
+namespace whirlomat {
+
+void endProgramNow(TimerClock& clock);
+
+// Makes closing the last window end the program the same way.
+void endProgramWithLastWindow(TimerClock& clock);
+
+// Ends the program when the X server reports `window`'s native window destroyed by someone else.
+// Does nothing on other platforms.
+void endProgramWhenDestroyedFromOutside(QWidget& window, TimerClock& clock);
+
+}  // namespace whirlomat
