@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStyleFactory>
 
+#include "assistive_pacer.h"
 #include "caret_blink_timeout.h"
 #include "text_box_frame.h"
 
@@ -33,6 +34,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     // The frame stays alike on every side at fractional scales.
     setStyle(frameStyle());
     new CaretBlinkTimeout(*this);
+    paceForAssistiveTechnology(*this);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text == reportedText_)
             return;
