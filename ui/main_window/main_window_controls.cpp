@@ -101,6 +101,8 @@ void buildDigitArea(MainWindowControls& c) {
     c.lblStop->setOpaque(false);
     c.lblStop->setTextColour(kRed);
     c.lblStop->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // It appears when a countdown ends: a screen reader user hears so.
+    c.lblStop->setAnnouncedWhenShown(true);
     c.lblStop->hide();
 
     c.imgStop = make<QLabel>(c.Frame2, QStringLiteral("imgStop"));
