@@ -17,4 +17,8 @@ command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installe
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "the AT-SPI bus is not installed (Debian package at-spi2-core)"
 [ -e "$2/libqxcb.so" ] || skip "the Qt xcb platform plugin is not installed (Debian package qt6-qpa-plugins)"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "pyatspi is not installed (Debian package python3-pyatspi)"
-exec dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/$1" "$3"
+# A runtime folder of its own: without one the accessibility bus takes a socket in the home
+# folder that every other session's bus would take too, and tests run side by side collide.
+runtime=$(mktemp -d "${TMPDIR:-/tmp}/whirlomat-at-spi-XXXXXX") || exit 1
+trap 'rm -rf "$runtime"' EXIT
+XDG_RUNTIME_DIR=$runtime dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/$1" "$3"

@@ -101,6 +101,8 @@ void buildDigitArea(MainWindowControls& c) {
     c.endLabel->setOpaque(false);
     c.endLabel->setTextColour(kRed);
     c.endLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // It appears when a countdown ends: a screen reader user hears so.
+    c.endLabel->setAnnouncedWhenShown(true);
     c.endLabel->hide();
 
     c.endPicture = make<QLabel>(c.digitPanel, QStringLiteral("imgStop"));

@@ -4,15 +4,55 @@
 
 #include "caption_label.h"
 
+#include <QAccessibleWidget>
 #include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/accessibility/assistive_pacer.h"
+
 namespace whirlomat {
 
+namespace {
+
+// A caption label as assistive technology sees it: a label named by its caption, or a
+// notification for one announced when shown. Qt's own label interface has a fixed role.
+class CaptionLabelInterface final : public QAccessibleWidget {
+public:
+    explicit CaptionLabelInterface(CaptionLabel& label)
+        : QAccessibleWidget(&label, QAccessible::StaticText) {}
+
+    QAccessible::Role role() const override {
+        return label().announcedWhenShown() ? QAccessible::Notification : QAccessible::StaticText;
+    }
+    QString text(QAccessible::Text kind) const override {
+        QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty())
+            text = label().caption();
+        return text;
+    }
+
+private:
+    const CaptionLabel& label() const { return *static_cast<const CaptionLabel*>(object()); }
+};
+
+QAccessibleInterface* captionLabelInterface(const QString& className, QObject* object) {
+    if (className != QLatin1String(CaptionLabel::staticMetaObject.className()))
+        return nullptr;
+    return new CaptionLabelInterface(*static_cast<CaptionLabel*>(object));
+}
+
+}  // namespace
+
 CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&captionLabelInterface);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    paceForAssistiveTechnology(*this);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // An opaque label covers all of itself: nothing beneath it needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent, opaque_);

@@ -6,7 +6,8 @@
 // A label whose caption reports its changes (captionChanged, only when the text really changes)
 // and whose colours are colour values, resolved whenever it paints.
 // An opaque label paints one cached picture of its ground and caption instead of laying out and
-// filling the glyphs again. How often it paints is its window's business (RepaintPacer).
+// filling the glyphs again. How often it paints is its window's business (RepaintPacer); how often
+// assistive technology hears of its caption, the AssistivePacer's.
 
 #include <QLabel>
 
@@ -27,6 +28,9 @@ public:
     void setTextColour(ColourValue text);
     // A transparent label paints only its text.
     void setOpaque(bool opaque);
+    // A label announced when shown, as a notification: a screen reader reads it out as it appears.
+    void setAnnouncedWhenShown(bool announced) { announcedWhenShown_ = announced; }
+    bool announcedWhenShown() const { return announcedWhenShown_; }
 
 signals:
     void captionChanged();
@@ -41,6 +45,7 @@ private:
     ColourValue background_ = colour::kButtonFace;
     ColourValue text_ = colour::kButtonText;
     bool opaque_ = true;
+    bool announcedWhenShown_ = false;
 };
 
 }  // namespace whirlomat

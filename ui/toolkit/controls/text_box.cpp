@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include "toolkit/accessibility/assistive_pacer.h"
 #include "toolkit/input/caret_blink_timeout.h"
 #include "toolkit/painting/base_style.h"
 #include "toolkit/painting/text_box_border_style.h"
@@ -33,6 +34,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     // The frame stays alike on every side at fractional scales.
     setStyle(frameStyle());
     new CaretBlinkTimeout(*this);
+    paceForAssistiveTechnology(*this);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text == reportedText_)
             return;

@@ -6,7 +6,8 @@
 // A single-line text box that reports a change of its text (by typing or by a program write)
 // only when the text really differs from before, and a mouse click on it. Its character limit
 // (maxLength) stops typing and cuts longer program writes. Its caret stops blinking, shown, 10 s
-// after the last input (CaretBlinkTimeout).
+// after the last input (CaretBlinkTimeout). Assistive technology hears of its changes at a
+// person's pace (AssistivePacer).
 
 #include <QLineEdit>
 

@@ -1,0 +1,270 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "assistive_pacer.h"
+
+#include <QAccessible>
+#include <QBasicTimer>
+#include <QCoreApplication>
+#include <QHash>
+#include <QTimerEvent>
+#include <QWidget>
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "toolkit/accessibility/notification_pace.h"
+#include "toolkit/timing/timer_clock.h"
+
+namespace whirlomat {
+
+namespace {
+
+// What a held message was about, one bit each: what the pacer tells later.
+enum Held : unsigned {
+    kName = 1U << 0,
+    kText = 1U << 1,
+    kCaret = 1U << 2,
+    kSelection = 1U << 3,
+    kValue = 1U << 4,
+    kVisibleData = 1U << 5,
+};
+
+unsigned heldKind(QAccessible::Event type) {
+    switch (type) {
+        case QAccessible::NameChanged:
+            return kName;
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+            return kText;
+        case QAccessible::TextCaretMoved:
+            return kCaret;
+        case QAccessible::TextSelectionChanged:
+            return kSelection;
+        case QAccessible::ValueChanged:
+            return kValue;
+        case QAccessible::VisibleDataChanged:
+            return kVisibleData;
+        default:
+            return 0;
+    }
+}
+
+QString wholeText(QAccessibleTextInterface& text) {
+    return text.text(0, text.characterCount());
+}
+
+class AssistivePacer final : public QObject, public QAccessible::ActivationObserver {
+public:
+    static AssistivePacer& instance();
+    ~AssistivePacer() override;
+
+    void pace(QWidget& widget);
+
+    // Takes every message Qt sends to assistive technology.
+    static void onUpdate(QAccessibleEvent* event);
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+    void accessibilityActiveChanged(bool active) override;
+
+private:
+    struct Control {
+        NotificationPace pace;
+        unsigned held = 0;
+        QString toldText;  // the text as assistive technology was last told it
+    };
+
+    AssistivePacer();
+    bool hold(QAccessibleEvent& event);
+    void tell(QAccessibleEvent& event) const;
+    void tellChanges(QWidget& widget, Control& control) const;
+    void tellTextChange(QWidget& widget, const QString& before, const QString& after,
+                        int cursor) const;
+    void planTimer(Nanoseconds due, Nanoseconds now);
+
+    static AssistivePacer* current_;
+    QHash<QObject*, Control> controls_;
+    QBasicTimer timer_;
+    Nanoseconds timerDue_{};
+    QAccessible::UpdateHandler next_ = nullptr;
+};
+
+AssistivePacer* AssistivePacer::current_ = nullptr;
+
+AssistivePacer& AssistivePacer::instance() {
+    if (!current_)
+        current_ = new AssistivePacer();
+    return *current_;
+}
+
+AssistivePacer::AssistivePacer() : QObject(QCoreApplication::instance()) {
+    next_ = QAccessible::installUpdateHandler(&AssistivePacer::onUpdate);
+    QAccessible::installActivationObserver(this);
+}
+
+AssistivePacer::~AssistivePacer() {
+    QAccessible::removeActivationObserver(this);
+    QAccessible::installUpdateHandler(next_);
+    current_ = nullptr;
+}
+
+void AssistivePacer::pace(QWidget& widget) {
+    // A control is paced from its construction on, while its text is still empty.
+    controls_.insert(&widget, Control{});
+    connect(&widget, &QObject::destroyed, this, [this](QObject* gone) { controls_.remove(gone); });
+}
+
+void AssistivePacer::onUpdate(QAccessibleEvent* event) {
+    if (!current_->hold(*event))
+        current_->tell(*event);
+}
+
+bool AssistivePacer::hold(QAccessibleEvent& event) {
+    const unsigned kind = heldKind(event.type());
+    if (!kind || event.child() >= 0)
+        return false;
+    QObject* object = event.object();
+    if (!object)
+        if (QAccessibleInterface* iface = event.accessibleInterface())
+            object = iface->object();
+    const auto control = controls_.find(object);
+    if (control == controls_.end())
+        return false;
+    control->held |= kind;
+    const Nanoseconds now = monotonicClock().now();
+    planTimer(control->pace.changed(now), now);
+    return true;
+}
+
+void AssistivePacer::tell(QAccessibleEvent& event) const {
+    if (next_) {
+        next_(&event);
+        return;
+    }
+    // Qt hands a message to its platform bridge only while no update handler is installed.
+    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(&event);
+    QAccessible::installUpdateHandler(self);
+}
+
+void AssistivePacer::planTimer(Nanoseconds due, Nanoseconds now) {
+    if (timer_.isActive() && timerDue_ <= due)
+        return;
+    timerDue_ = due;
+    const auto wait =
+        std::chrono::ceil<std::chrono::milliseconds>(std::max(due - now, Nanoseconds{}));
+    timer_.start(static_cast<int>(wait.count()), Qt::PreciseTimer, this);
+}
+
+void AssistivePacer::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != timer_.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    timer_.stop();
+    const Nanoseconds now = monotonicClock().now();
+    std::optional<Nanoseconds> next;
+    for (auto control = controls_.begin(); control != controls_.end(); ++control) {
+        if (control->pace.notifyDue(now))
+            tellChanges(*static_cast<QWidget*>(control.key()), *control);
+        if (const auto due = control->pace.due(); due && (!next || *due < *next))
+            next = due;
+    }
+    if (next)
+        planTimer(*next, now);
+}
+
+// Told as it is now: what the control holds is what assistive technology reads when it asks.
+void AssistivePacer::tellChanges(QWidget& widget, Control& control) const {
+    const unsigned held = std::exchange(control.held, 0U);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&widget);
+    if (!iface || !QAccessible::isActive())
+        return;
+    QAccessibleTextInterface* text = iface->textInterface();
+    if ((held & kText) && text) {
+        const QString now = wholeText(*text);
+        tellTextChange(widget, control.toldText, now, text->cursorPosition());
+        control.toldText = now;
+    }
+    if ((held & kCaret) && text) {
+        QAccessibleTextCursorEvent caret(&widget, text->cursorPosition());
+        tell(caret);
+    }
+    if ((held & kSelection) && text) {
+        int start = -1;
+        int end = -1;
+        if (text->selectionCount() > 0)
+            text->selection(0, &start, &end);
+        QAccessibleTextSelectionEvent selection(&widget, start, end);
+        tell(selection);
+    }
+    if (held & kName) {
+        QAccessibleEvent name(&widget, QAccessible::NameChanged);
+        tell(name);
+    }
+    if ((held & kValue) && iface->valueInterface()) {
+        QAccessibleValueChangeEvent value(&widget, iface->valueInterface()->currentValue());
+        tell(value);
+    }
+    if (held & kVisibleData) {
+        QAccessibleEvent visible(&widget, QAccessible::VisibleDataChanged);
+        tell(visible);
+    }
+}
+
+// Tells the change from `before` to `after` as the one stretch between what they share at the
+// start and at the end: a digit counted down is one character replaced, a key typed one inserted.
+void AssistivePacer::tellTextChange(QWidget& widget, const QString& before, const QString& after,
+                                    int cursor) const {
+    if (before == after)
+        return;
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    const int at = static_cast<int>(head);
+    const QString removed = before.mid(head, before.size() - head - tail);
+    const QString inserted = after.mid(head, after.size() - head - tail);
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent change(&widget, at, inserted);
+        change.setCursorPosition(cursor);
+        tell(change);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent change(&widget, at, removed);
+        change.setCursorPosition(cursor);
+        tell(change);
+    } else {
+        QAccessibleTextUpdateEvent change(&widget, at, removed, inserted);
+        change.setCursorPosition(cursor);
+        tell(change);
+    }
+}
+
+// While nobody listens, Qt sends no messages and the controls change untold: what is told
+// starts again from what they show when someone comes.
+void AssistivePacer::accessibilityActiveChanged(bool active) {
+    if (!active)
+        return;
+    for (auto control = controls_.begin(); control != controls_.end(); ++control) {
+        control->held = 0;
+        QAccessibleInterface* iface =
+            QAccessible::queryAccessibleInterface(static_cast<QWidget*>(control.key()));
+        if (QAccessibleTextInterface* text = iface ? iface->textInterface() : nullptr)
+            control->toldText = wholeText(*text);
+    }
+}
+
+}  // namespace
+
+void paceForAssistiveTechnology(QWidget& widget) {
+    AssistivePacer::instance().pace(widget);
+}
+
+}  // namespace whirlomat

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+// How often assistive technology hears of a control that keeps changing: at most once per
+// period, always with the latest value. The first change after a quiet period is told at once;
+// changes that come sooner are gathered into one notification, due one period after the last,
+// so the final value always follows within a period of the last change. This class only decides
+// when; AssistivePacer says what, and waits for the moments on a timer. Times are readings of a
+// steady clock, passed in, so the rule runs on the tests' virtual clock as it does in the program.
+
+#include <chrono>
+#include <optional>
+
+namespace whirlomat {
+
+class NotificationPace {
+public:
+    using Nanoseconds = std::chrono::nanoseconds;
+    // Ten notifications a second: about what a listener can take in, as fast as a screen is read.
+    static constexpr Nanoseconds kPeriod = std::chrono::milliseconds(100);
+
+    // A change at now: returns when its notification falls due (now, after a quiet period). A
+    // notification already pending takes this change along and keeps its moment.
+    Nanoseconds changed(Nanoseconds now);
+    // When the pending notification falls due, or nothing when none is pending.
+    std::optional<Nanoseconds> due() const { return due_; }
+    // Makes the pending notification at now, if one is pending and due by now: true if so.
+    bool notifyDue(Nanoseconds now);
+
+private:
+    std::optional<Nanoseconds> lastNotified_;
+    std::optional<Nanoseconds> due_;
+};
+
+}  // namespace whirlomat
