@@ -33,9 +33,10 @@ void WaylandWindowTest::theWindowAppearsWithItsTitleAndLayout() {
     QCOMPARE(window->windowHandle()->title(), mainWindowTitle());
     QVERIFY(window->windowTitle().endsWith(QStringLiteral("http://www.example.com/whirlomat")));
 
-    const QSize client(twipsToPixels(kMainClientWidthTwips), twipsToPixels(kMainClientHeightTwips));
+    const QSize client(twipsToPixels(layout::kClientWidthTwips),
+                       twipsToPixels(layout::kClientHeightTwips));
     QCOMPARE(window->centralWidget()->size(), client);
-    for (const Placement& placement : kMainWindowPlacements)
+    for (const ControlLayout& placement : layout::kPlacements)
         QCOMPARE(child(*window, placement.name)->geometry(), toPixels(placement.place));
     QVERIFY(child(*window, "cmdExit")->isVisible());
 }

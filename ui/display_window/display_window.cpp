@@ -4,16 +4,16 @@
 
 #include "display_window.h"
 
-#include <QIcon>
 #include <QPainter>
 
 #include "display_window/display_window_layout.h"
 #include "toolkit/controls/caption_label.h"
 #include "toolkit/controls/selection_slider.h"
+#include "toolkit/desktop/program_icon.h"
 #include "toolkit/timing/interval_timer.h"
 #include "toolkit/timing/repaint_pacer.h"
 #include "toolkit/units/colour_value.h"
-#include "toolkit/units/fonts.h"
+#include "toolkit/units/control_layout.h"
 #include "toolkit/units/text_conversion.h"
 
 using namespace whirlomat;
@@ -53,55 +53,50 @@ DisplayWindow::DisplayWindow(MainIntervalWriter writeMainInterval, TimerClock& c
       adapter_(std::make_unique<Adapter>(*this)),
       engine_(*adapter_) {
     installFontSubstitutes();
+    using namespace display_layout;
     setObjectName(QStringLiteral("frmDisplay"));
     setWindowTitle(QStringLiteral("Whirlomat"));
-    setWindowIcon(QIcon(QStringLiteral(":/whirlomat.ico")));
+    setWindowIcon(programIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(layoutFont(font::kAgencyFb, 8.25));
+    setFont(layoutFont(kWindowFont));
     // The stored place is the client area's. Qt 6.4 hands the window manager a position that
     // includes the frame when the window is placed before its native window exists; placed after,
     // the position is the client area's.
     create();
-    setGeometry(twipsToPixels(kDisplayScreenLeftTwips), twipsToPixels(kDisplayScreenTopTwips),
-                twipsToPixels(kDisplayClientWidthTwips), twipsToPixels(kDisplayClientHeightTwips));
+    setGeometry(twipsToPixels(kScreenLeftTwips), twipsToPixels(kScreenTopTwips),
+                twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
 
     // Back to front, so that each later control covers the earlier ones it overlaps.
     for (std::size_t i = 0; i < digitLabels_.size(); ++i) {
         auto* label = new CaptionLabel(this);
-        label->setObjectName(QStringLiteral("lblDisplay(%1)").arg(i));
-        label->setFont(layoutFont(font::kAgencyFb, 144, FontStyle::Bold));
+        applyLayout(*label, kDigitLabels[i]);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setCaption(QStringLiteral("8"));
         label->setColours(colour::kMenuText, colour::kPureGreen);
-        label->setGeometry(
-            toPixels({kLblDisplayLefts[i], kLblDisplayTop, kLblDisplayWidth, kLblDisplayHeight}));
         digitLabels_[i] = label;
     }
 
     speedLabel_ = new CaptionLabel(this);
-    speedLabel_->setObjectName(QStringLiteral("lblSpeed"));
-    speedLabel_->setFont(layoutFont(font::kAgencyFb, 27.75, FontStyle::Bold));
+    applyLayout(*speedLabel_, kSpeedLabel);
     speedLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     speedLabel_->setCaption(QStringLiteral("0"));
     speedLabel_->setColours(colour::kButtonText, kOrange);
-    speedLabel_->setGeometry(toPixels(kLblSpeedPlace));
 
     speedSlider_ = new SelectionSlider(Qt::Horizontal, this);
-    speedSlider_->setObjectName(QStringLiteral("Slider1"));
-    speedSlider_->setRange(kSlider1Minimum, kSlider1Maximum);
+    applyLayout(*speedSlider_, kSpeedSlider);
+    speedSlider_->setRange(kSpeedMinimum, kSpeedMaximum);
     speedSlider_->setValue(0);
-    speedSlider_->setSingleStep(kSlider1SmallChange);
-    speedSlider_->setPageStep(kSlider1LargeChange);
+    speedSlider_->setSingleStep(kSpeedSmallChange);
+    speedSlider_->setPageStep(kSpeedLargeChange);
     speedSlider_->setTickPosition(QSlider::TicksBothSides);
-    speedSlider_->setTickInterval(1);
+    speedSlider_->setTickInterval(kSpeedTickInterval);
     speedSlider_->setSelectionStart(0);
-    speedSlider_->setSelectionLength(kSlider1SelectionLength);
+    speedSlider_->setSelectionLength(kSpeedSelectionLength);
     speedSlider_->setFocusPolicy(Qt::StrongFocus);
-    speedSlider_->setGeometry(toPixels(kSlider1Place));
     speedSlider_->setFocus();
 
     // Enabled with interval 0: it does not tick until something gives it an interval.
-    countdownTimer_ = new IntervalTimer(QStringLiteral("tmrDisplay"), 0, this, clock);
+    countdownTimer_ = new IntervalTimer(QString::fromLatin1(kCountdownTimer), 0, this, clock);
     countdownTimer_->setEnabled(true);
 
     new RepaintPacer(*this);

@@ -3,39 +3,51 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// Where every item of the display window stands, in twips from the top-left of its client area.
-// The digit labels reach 480 twips above it: the window's top edge cuts them off.
+// The display window's layout table: every item's name, place in twips from the top-left of the
+// client area, and font. The digit labels reach above the client area: the window's top edge cuts
+// them off.
 
 #include <array>
 
 #include "toolkit/units/colour_value.h"
-#include "toolkit/units/twips.h"
+#include "toolkit/units/control_layout.h"
 
-namespace whirlomat {
+namespace whirlomat::display_layout {
 
-inline constexpr int kDisplayClientWidthTwips = 11205;
-inline constexpr int kDisplayClientHeightTwips = 3195;
+inline constexpr int kClientWidthTwips = 11205;
+inline constexpr int kClientHeightTwips = 3195;
 // Where the client area opens on the screen, should anything open the window.
-inline constexpr int kDisplayScreenLeftTwips = 2175;
-inline constexpr int kDisplayScreenTopTwips = 3585;
+inline constexpr int kScreenLeftTwips = 2175;
+inline constexpr int kScreenTopTwips = 3585;
 
-inline constexpr TwipsRect kSlider1Place{1440, 2520, 9615, 615};
-inline constexpr TwipsRect kLblSpeedPlace{120, 2520, 1335, 615};
+inline constexpr FontSpec kWindowFont{font::kAgencyFb, 8.25};  // for controls that set none
+inline constexpr FontSpec kDigitFont{font::kAgencyFb, 144, FontStyle::Bold};
 
-// Left edges of lblDisplay(0) (rightmost) to lblDisplay(7) (leftmost).
-inline constexpr std::array<int, 8> kLblDisplayLefts{9840, 8448, 7060, 5672, 4284, 2896, 1508, 120};
-inline constexpr int kLblDisplayTop = -480;
-inline constexpr int kLblDisplayWidth = 1215;
-inline constexpr int kLblDisplayHeight = 3495;
+inline constexpr ControlLayout kSpeedSlider{"Slider1", {1440, 2520, 9615, 615}};
+inline constexpr ControlLayout kSpeedLabel{
+    "lblSpeed", {120, 2520, 1335, 615}, {font::kAgencyFb, 27.75, FontStyle::Bold}};
+// lblDisplay(0) is the rightmost label, lblDisplay(7) the leftmost.
+inline constexpr std::array<ControlLayout, 8> kDigitLabels{{
+    {"lblDisplay(0)", {9840, -480, 1215, 3495}, kDigitFont},
+    {"lblDisplay(1)", {8448, -480, 1215, 3495}, kDigitFont},
+    {"lblDisplay(2)", {7060, -480, 1215, 3495}, kDigitFont},
+    {"lblDisplay(3)", {5672, -480, 1215, 3495}, kDigitFont},
+    {"lblDisplay(4)", {4284, -480, 1215, 3495}, kDigitFont},
+    {"lblDisplay(5)", {2896, -480, 1215, 3495}, kDigitFont},
+    {"lblDisplay(6)", {1508, -480, 1215, 3495}, kDigitFont},
+    {"lblDisplay(7)", {120, -480, 1215, 3495}, kDigitFont},
+}};
+inline constexpr const char* kCountdownTimer = "tmrDisplay";
 
-// Slider1: its range, steps and the selection shown at first.
-inline constexpr int kSlider1Minimum = 0;
-inline constexpr int kSlider1Maximum = 5000;
-inline constexpr int kSlider1SmallChange = 1;
-inline constexpr int kSlider1LargeChange = 55;
-inline constexpr int kSlider1SelectionLength = 33;
+// The speed slider: its range, steps, tick marks and the selection shown at first.
+inline constexpr int kSpeedMinimum = 0;
+inline constexpr int kSpeedMaximum = 5000;
+inline constexpr int kSpeedSmallChange = 1;
+inline constexpr int kSpeedLargeChange = 55;
+inline constexpr int kSpeedTickInterval = 1;
+inline constexpr int kSpeedSelectionLength = 33;
 
 // lblSpeed's digits, 0x00BBGGRR; the big digits are colour::kPureGreen.
 inline constexpr ColourValue kOrange = 0x000080FF;
 
-}  // namespace whirlomat
+}  // namespace whirlomat::display_layout

@@ -4,8 +4,8 @@
 
 #include "main_window.h"
 
-#include "main_window/colour_schemes.h"
 #include "main_window/main_window_keyboard.h"
+#include "main_window/main_window_layout.h"
 #include "toolkit/desktop/program_end.h"
 #include "toolkit/timing/repaint_pacer.h"
 
@@ -30,16 +30,15 @@ MainWindow::MainWindow(TimerClock& clock, QWidget* parent)
 
 void MainWindow::connectEngine() {
     DigitEngine& e = engine_;
+    for (TimerName timer : kTimerNames)
+        connect(&c_.timer(timer), &IntervalTimer::timer, this, [&e, timer] { e.tick(timer); });
     connect(c_.spinButton, &QPushButton::clicked, this, [&e] { e.spinClicked(); });
-    connect(c_.singleSpinTimer, &IntervalTimer::timer, this, [&e] { e.singleSpinTick(); });
     connect(c_.autoSpinButton, &QPushButton::clicked, this, [&e] { e.autoSpinClicked(); });
-    connect(c_.autoSpinTimer, &IntervalTimer::timer, this, [&e] { e.autoSpinTick(); });
     connect(c_.pauseAutoSpinButton, &QPushButton::clicked, this,
             [&e] { e.pauseAutoSpinClicked(); });
     connect(c_.countdownButton, &QPushButton::clicked, this, [&e] { e.startCountdownClicked(); });
     connect(c_.pauseCountdownButton, &QPushButton::clicked, this,
             [&e] { e.pauseCountdownClicked(); });
-    connect(c_.countdownTimer, &IntervalTimer::timer, this, [&e] { e.countdownTick(); });
     connect(c_.zeroButton, &QPushButton::clicked, this, [&e] { e.zeroClicked(); });
     connect(c_.numberBox, &TextBox::clicked, this, [&e] { e.numberTextClicked(); });
 }
@@ -54,43 +53,21 @@ void MainWindow::connectSettings() {
     connect(c_.numberBox, &TextBox::changed, this, [&s] { s.numberChanged(); });
 }
 
+// The start-up scheme, and the check marks of each menu group from its table.
 void MainWindow::load() {
-    fluro();
-    c_.negativeItem->setChecked(false);
-    c_.normalItem->setChecked(false);
-    c_.greyItem->setChecked(false);
-    c_.fluroItem->setChecked(true);
-    c_.showControlsItem->setChecked(true);
-    c_.oneCellItem->setChecked(false);
-    c_.twoCellsItem->setChecked(false);
-    c_.threeCellsItem->setChecked(false);
-    c_.fourCellsItem->setChecked(false);
-    c_.fiveCellsItem->setChecked(true);
-    c_.showGridItem->setChecked(false);
-    c_.hideGridItem->setChecked(true);
+    for (const auto& choice : layout::kSchemeChoices)
+        if (choice.atStartUp)
+            applyScheme(choice.scheme);
+    const auto checkStartUpChoice = [](const auto& items, const auto& choices) {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            items[i]->setChecked(choices[i].atStartUp);
+    };
+    checkStartUpChoice(c_.schemeItems, layout::kSchemeChoices);
+    checkStartUpChoice(c_.controlsItems, layout::kControlsChoices);
+    checkStartUpChoice(c_.cellCountItems, layout::kCellCountChoices);
+    checkStartUpChoice(c_.gridItems, layout::kGridChoices);
 }
 
 void MainWindow::exitClicked() {
     endProgramNow(clock_);
-}
-
-void MainWindow::applyScheme(const ColourScheme& scheme) {
-    c_.digitPanel->setBackgroundColour(scheme.ground);
-    for (CaptionLabel* cell : c_.digitCells) {
-        cell->setBackgroundColour(scheme.cell);
-        cell->setTextColour(scheme.digit);
-    }
-}
-
-void MainWindow::normal() {
-    applyScheme(scheme::kNormal);
-}
-void MainWindow::negative() {
-    applyScheme(scheme::kNegative);
-}
-void MainWindow::grey() {
-    applyScheme(scheme::kGrey);
-}
-void MainWindow::fluro() {
-    applyScheme(scheme::kFluro);
 }

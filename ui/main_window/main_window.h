@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The main window, MainWindow: five huge digit cells, the controls panel below them and the
-// "Output" and "Visual" menus.
+// The main window: five huge digit cells, the controls panel below them and the "Output" and
+// "Visual" menus.
 //
 // How it is put together: MainWindowControls builds every widget, timer and menu item from the
 // window's layout table; this class connects their events to handlers. The digit engine
@@ -31,12 +31,6 @@ public:
     // step; the caller shows it.
     explicit MainWindow(whirlomat::TimerClock& clock, QWidget* parent = nullptr);
 
-    // The colour schemes.
-    void normal();
-    void negative();
-    void grey();
-    void fluro();
-
     const whirlomat::DigitEngine& engine() const { return engine_; }
     // Writes the countdown interval text as a user's edit would, running its change chain.
     void writeCountdownInterval(const QString& text) { c_.countdownIntervalBox->write(text); }
@@ -47,24 +41,12 @@ private:
     void connectMenus();
     void load();
     void exitClicked();
-    void applyScheme(const whirlomat::ColourScheme& scheme);
 
-    // "Output" menu.
-    void mnufive_Click();
-    void mnuFour_Click();
-    void mnuThree_Click();
-    void mnuTwo_Click();
-    void mnuOne_Click();
-    void showCells(std::array<bool, 5> shown, QAction* chosen);
-    // "Visual" menu.
-    void mnuNormal_Click();
-    void mnuNeg_Click();
-    void MnuFluro_Click();
-    void mnuGrey_Click();
-    void mnogrideShow_Click();
-    void mnuGridNO_Click();
-    void mnuControlHide_Click();
-    void mnuControlShow_Click();
+    // The menus' choices; each item's check mark is its exclusive group's business.
+    void showCells(const std::array<bool, whirlomat::kCellCount>& shown);
+    void applyScheme(const whirlomat::ColourScheme& scheme);
+    void showGrid(bool shown);
+    void showControls(bool shown);
 
     whirlomat::TimerClock& clock_;
     whirlomat::MainWindowControls c_;

@@ -12,24 +12,24 @@
 #include <QPushButton>
 #include <QSlider>
 #include <array>
-#include <vector>
 
 #include "toolkit/controls/caption_label.h"
 #include "toolkit/controls/colour_panel.h"
 #include "toolkit/controls/grid_shape.h"
 #include "toolkit/controls/text_box.h"
 #include "toolkit/timing/interval_timer.h"
+#include "whirlomat/engine_controls.h"
 
 class QMainWindow;
 
 namespace whirlomat {
 
 struct MainWindowControls {
-    ColourPanel* ground = nullptr;  // the client area; seen only beyond digitPanel
+    ColourPanel* ground = nullptr;  // the client area; seen only beyond the digit panel
     ColourPanel* digitPanel = nullptr;
     ColourPanel* controlsPanel = nullptr;
 
-    std::array<CaptionLabel*, 5> digitCells{};
+    std::array<CaptionLabel*, kCellCount> digitCells{};
     QLabel* endPicture = nullptr;
     CaptionLabel* endLabel = nullptr;
     GridShape* grid = nullptr;
@@ -52,38 +52,24 @@ struct MainWindowControls {
     CaptionLabel* millisecondsLabel = nullptr;
     GridShape* buttonBand = nullptr;
 
-    IntervalTimer* singleSpinTimer = nullptr;
-    IntervalTimer* autoSpinTimer = nullptr;
-    IntervalTimer* spareTimer = nullptr;
-    IntervalTimer* countdownTimer = nullptr;
+    // In the order of TimerName.
+    std::array<IntervalTimer*, kTimerNames.size()> timers{};
+    IntervalTimer& timer(TimerName name) const { return *timers[static_cast<std::size_t>(name)]; }
 
+    // Menu items in the order of their choice tables in the layout; each group is exclusive.
     QMenu* outputMenu = nullptr;
-    QAction* fiveCellsItem = nullptr;
-    QAction* fourCellsItem = nullptr;
-    QAction* threeCellsItem = nullptr;
-    QAction* twoCellsItem = nullptr;
-    QAction* oneCellItem = nullptr;
+    std::array<QAction*, 5> cellCountItems{};
     QMenu* visualMenu = nullptr;
-    QAction* normalItem = nullptr;
-    QAction* negativeItem = nullptr;
-    QAction* fluroItem = nullptr;
-    QAction* greyItem = nullptr;
-    QAction* schemesGridSeparator = nullptr;
-    QAction* showGridItem = nullptr;
-    QAction* hideGridItem = nullptr;
-    QAction* gridControlsSeparator = nullptr;
-    QAction* hideControlsItem = nullptr;
-    QAction* showControlsItem = nullptr;
+    std::array<QAction*, 4> schemeItems{};
+    std::array<QAction*, 2> gridItems{};
+    std::array<QAction*, 2> controlsItems{};
 };
 
-// Builds the window's content, places it from the layout table and sets the stacking and tab
+// Builds the window's content, names and places it from the layout table and sets the stacking
 // order. The window's title, icon, size and place are set here too. The timers run on clock.
 MainWindowControls buildMainWindowControls(QMainWindow& window, TimerClock& clock);
 
-// The controls that take the keyboard focus, in the order Tab visits them.
-std::vector<QWidget*> mainWindowTabOrder(const MainWindowControls& c);
-
-// The title: the program's name, 92 blanks, then the maker's web address.
+// The title: the program's name, a long run of blanks, then the maker's web address.
 QString mainWindowTitle();
 
 }  // namespace whirlomat

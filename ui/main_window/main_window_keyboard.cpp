@@ -12,8 +12,23 @@
 
 namespace whirlomat {
 
+namespace {
+
+// The controls that take the keyboard focus, in the order Tab visits them.
+std::vector<QWidget*> tabOrderOf(const MainWindowControls& c) {
+    return {c.countdownSlider,      c.countdownIntervalBox, c.spinButton, c.exitButton,
+            c.spinIntervalBox,      c.autoSpinButton,       c.zeroButton, c.countdownButton,
+            c.pauseCountdownButton, c.pauseAutoSpinButton,  c.numberBox,  c.productBox,
+            c.multiplierBox};
+}
+
+}  // namespace
+
 void setUpKeyboard(QMainWindow& window, const MainWindowControls& c) {
-    const std::vector<QWidget*> tabOrder = mainWindowTabOrder(c);
+    const std::vector<QWidget*> tabOrder = tabOrderOf(c);
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    tabOrder.front()->setFocus();  // the first in the order has it when the window first shows
     new HiddenFocusGuard(*c.controlsPanel, tabOrder);
     new FocusFollowsSwap(*c.countdownButton, *c.pauseCountdownButton);
     new FocusFollowsSwap(*c.autoSpinButton, *c.pauseAutoSpinButton);

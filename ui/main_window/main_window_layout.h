@@ -3,61 +3,172 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// Where every item of the main window stands, in twips from the top-left of its container's
-// client area: the window for digitPanel, digitPanel for the cells, the end display, the grid and
-// the controls panel, controlsPanel for the controls inside it. Beside them, the window's fixed
-// colours; its other first values (timer intervals, slider range, text limits) are in the engine's
-// main_window_defaults.h, which the engine's tests read too.
+// The main window's layout table: for every control, the name it is found by, where it stands in
+// twips from the top-left of its container's client area (the window for the digit panel, the
+// digit panel for the cells, the end display, the grid and the controls panel, the controls panel
+// for the controls inside it) and its font. Beside them: the timers' and menu items' names, the
+// menus' choices and the window's fixed colours. First values of timers, slider and text boxes are
+// in the engine's main_window_defaults.h, which the engine's tests read too.
 
 #include <array>
 
+#include "main_window/colour_schemes.h"
 #include "toolkit/units/colour_value.h"
-#include "toolkit/units/twips.h"
+#include "toolkit/units/control_layout.h"
 #include "whirlomat/main_window_defaults.h"
 
-namespace whirlomat {
+namespace whirlomat::layout {
 
-struct Placement {
+inline constexpr int kClientWidthTwips = 13335;
+inline constexpr int kClientHeightTwips = 8415;
+
+// Fonts.
+inline constexpr FontSpec kWindowFont{font::kMsSansSerif, 8.25};  // for controls that set none
+inline constexpr FontSpec kDigitFont{font::kAgencyFb, 222, FontStyle::Bold};
+inline constexpr FontSpec kButtonFont{font::kAgencyFb, 24, FontStyle::Bold};
+inline constexpr FontSpec kTextBoxFont{font::kAgencyFb, 30};
+inline constexpr FontSpec kSpeedCaptionFont{font::kMsSansSerif, 17.25};
+
+// The digit area.
+inline constexpr ControlLayout kDigitPanel{"Frame2", {0, 0, 13335, 8444}};
+inline constexpr std::array<ControlLayout, kCellCount> kDigitCells{{
+    {"Label1(0)", {1440, 120, 1935, 4935}, kDigitFont},
+    {"Label1(1)", {3630, 120, 1935, 4935}, kDigitFont},
+    {"Label1(2)", {5820, 120, 1935, 4935}, kDigitFont},
+    {"Label1(3)", {8010, 120, 1935, 4935}, kDigitFont},
+    {"Label1(4)", {10200, 120, 1935, 4935}, kDigitFont},
+}};
+inline constexpr ControlLayout kEndPicture{"imgStop", {5040, 1320, 3255, 2490}};
+inline constexpr ControlLayout kEndLabel{
+    "lblStop", {3480, 3840, 6255, 615}, {font::kAgencyFb, 24, FontStyle::BoldItalic}};
+inline constexpr ControlLayout kGrid{"shpGrid", {240, 840, 12975, 3855}};
+
+// The controls panel and what it holds.
+inline constexpr ControlLayout kControlsPanel{"frmControl", {360, 5160, 12855, 3135}};
+inline constexpr ControlLayout kCountdownButton{"cmdstart", {360, 480, 2175, 855}, kButtonFont};
+inline constexpr ControlLayout kPauseCountdownButton{
+    "cmdPause", {360, 480, 2175, 855}, kButtonFont};
+inline constexpr ControlLayout kNumberBox{"txtStart", {3720, 480, 1335, 840}, kTextBoxFont};
+inline constexpr ControlLayout kSpinButton{"cmdSpin", {6120, 480, 1455, 855}, kButtonFont};
+inline constexpr ControlLayout kAutoSpinButton{"cmdAuto", {7800, 480, 2535, 855}, kButtonFont};
+inline constexpr ControlLayout kPauseAutoSpinButton{
+    "CmdPauseAuto", {7800, 480, 2535, 855}, kButtonFont};
+inline constexpr ControlLayout kZeroButton{"cmdClear", {10680, 480, 1815, 855}, kButtonFont};
+inline constexpr ControlLayout kCountdownIntervalBox{
+    "txtInterval", {360, 1560, 1095, 840}, kTextBoxFont};
+inline constexpr ControlLayout kCountdownSlider{"sldSpeed", {1560, 1560, 7575, 510}};
+inline constexpr int kCountdownSliderTickInterval = 100;
+inline constexpr ControlLayout kSpinIntervalBox{"txtloop", {9240, 1560, 1095, 840}, kTextBoxFont};
+inline constexpr ControlLayout kExitButton{"cmdExit", {10680, 1560, 1815, 855}, kButtonFont};
+inline constexpr ControlLayout kMillisecondsLabel{"Label5", {1560, 2160, 975, 255}, kWindowFont};
+inline constexpr ControlLayout kMultiplierBox{"txtMulti", {3720, 2160, 1335, 840}, kTextBoxFont};
+inline constexpr ControlLayout kProductBox{"txtCopy", {5160, 2160, 2415, 840}, kTextBoxFont};
+inline constexpr ControlLayout kCountdownSpeedLabel{
+    "Label4", {360, 2520, 3255, 495}, kSpeedCaptionFont};
+inline constexpr ControlLayout kSpinSpeedLabel{
+    "Label3", {7800, 2520, 2535, 495}, kSpeedCaptionFont};
+inline constexpr ControlLayout kButtonBand{"Shape1", {240, 360, 12375, 1095}};
+
+// Every placed control, for those who check them all.
+inline constexpr std::array kPlacements = {
+    kDigitPanel,
+    kControlsPanel,
+    kDigitCells[0],
+    kDigitCells[1],
+    kDigitCells[2],
+    kDigitCells[3],
+    kDigitCells[4],
+    kEndPicture,
+    kEndLabel,
+    kGrid,
+    kCountdownButton,
+    kPauseCountdownButton,
+    kNumberBox,
+    kSpinButton,
+    kAutoSpinButton,
+    kPauseAutoSpinButton,
+    kZeroButton,
+    kCountdownIntervalBox,
+    kCountdownSlider,
+    kSpinIntervalBox,
+    kExitButton,
+    kMillisecondsLabel,
+    kMultiplierBox,
+    kProductBox,
+    kCountdownSpeedLabel,
+    kSpinSpeedLabel,
+    kButtonBand,
+};
+
+// The timers, by the job the engine knows them by.
+struct TimerRow {
+    TimerName timer;
     const char* name;
-    TwipsRect place;
 };
+inline constexpr std::array<TimerRow, 4> kTimers{{
+    {TimerName::singleSpin, "tmr4"},
+    {TimerName::autoSpin, "Timer1"},
+    {TimerName::spare, "Timer2"},
+    {TimerName::countdown, "Timer3"},
+}};
 
-inline constexpr int kMainClientWidthTwips = 13335;
-inline constexpr int kMainClientHeightTwips = 8415;
-
-inline constexpr std::array kMainWindowPlacements = {
-    Placement{"Frame2", {0, 0, 13335, 8444}},
-    Placement{"frmControl", {360, 5160, 12855, 3135}},
-    Placement{"Label1(0)", {1440, 120, 1935, 4935}},
-    Placement{"Label1(1)", {3630, 120, 1935, 4935}},
-    Placement{"Label1(2)", {5820, 120, 1935, 4935}},
-    Placement{"Label1(3)", {8010, 120, 1935, 4935}},
-    Placement{"Label1(4)", {10200, 120, 1935, 4935}},
-    Placement{"imgStop", {5040, 1320, 3255, 2490}},
-    Placement{"lblStop", {3480, 3840, 6255, 615}},
-    Placement{"shpGrid", {240, 840, 12975, 3855}},
-    Placement{"cmdstart", {360, 480, 2175, 855}},
-    Placement{"cmdPause", {360, 480, 2175, 855}},
-    Placement{"txtStart", {3720, 480, 1335, 840}},
-    Placement{"cmdSpin", {6120, 480, 1455, 855}},
-    Placement{"cmdAuto", {7800, 480, 2535, 855}},
-    Placement{"CmdPauseAuto", {7800, 480, 2535, 855}},
-    Placement{"cmdClear", {10680, 480, 1815, 855}},
-    Placement{"txtInterval", {360, 1560, 1095, 840}},
-    Placement{"sldSpeed", {1560, 1560, 7575, 510}},
-    Placement{"txtloop", {9240, 1560, 1095, 840}},
-    Placement{"cmdExit", {10680, 1560, 1815, 855}},
-    Placement{"Label5", {1560, 2160, 975, 255}},
-    Placement{"txtMulti", {3720, 2160, 1335, 840}},
-    Placement{"txtCopy", {5160, 2160, 2415, 840}},
-    Placement{"Label4", {360, 2520, 3255, 495}},
-    Placement{"Label3", {7800, 2520, 2535, 495}},
-    Placement{"Shape1", {240, 360, 12375, 1095}},
+// Menus and their items. Each group's items are exclusive choices; the one checked at start-up
+// is marked.
+struct MenuRow {
+    const char* name;
+    const char* caption;
 };
+inline constexpr MenuRow kOutputMenu{"mnuOut", "Output"};
+inline constexpr MenuRow kVisualMenu{"mnuvisual", "Visual"};
+
+struct CellCountChoice {
+    MenuRow item;
+    std::array<bool, kCellCount> shown;  // cell 0 (leftmost) to cell 4
+    bool atStartUp = false;
+};
+inline constexpr std::array<CellCountChoice, 5> kCellCountChoices{{
+    {{"mnufive", "5 Numbers"}, {true, true, true, true, true}, true},
+    {{"mnuFour", "4 Numbers"}, {true, true, true, true, false}},
+    {{"mnuThree", "3 Numbers"}, {true, true, true, false, false}},
+    {{"mnuTwo", "2 Numbers"}, {false, true, true, false, false}},
+    {{"mnuOne", "1 Number"}, {false, false, true, false, false}},
+}};
+
+struct SchemeChoice {
+    MenuRow item;
+    ColourScheme scheme;
+    bool atStartUp = false;
+};
+inline constexpr std::array<SchemeChoice, 4> kSchemeChoices{{
+    {{"mnuNormal", "Normal"}, scheme::kNormal},
+    {{"mnuNeg", "Negative"}, scheme::kNegative},
+    {{"MnuFluro", "Fluro"}, scheme::kFluro, true},
+    {{"mnuGrey", "Grey"}, scheme::kGrey},
+}};
+
+// Two more pairs of exclusive choices: show or hide the grid, and the controls panel.
+struct ShowHideChoice {
+    MenuRow item;
+    bool shows;
+    bool atStartUp = false;
+};
+inline constexpr MenuRow kSchemesGridSeparator{"mnuhython", "-"};
+inline constexpr std::array<ShowHideChoice, 2> kGridChoices{{
+    {{"mnogrideShow", "Grid -Show"}, true},
+    {{"mnuGridNO", "Grid  -Hide"}, false, true},
+}};
+inline constexpr MenuRow kGridControlsSeparator{"mnuhyphon2", "-"};
+inline constexpr std::array<ShowHideChoice, 2> kControlsChoices{{
+    {{"mnuControlHide", "Controls - Hide"}, false},
+    {{"mnuControlShow", "Controls - Show"}, true, true},
+}};
 
 // Fixed colours, 0x00BBGGRR.
-inline constexpr ColourValue kPanelGrey = 0x00C0C0C0;  // controlsPanel and three text boxes
+inline constexpr ColourValue kPanelGrey = 0x00C0C0C0;  // the controls panel and three text boxes
 inline constexpr ColourValue kDarkRed = 0x00000080;    // the text of those boxes
 inline constexpr ColourValue kRed = 0x000000FF;        // "End Time"
 
-}  // namespace whirlomat
+// Texts shown in more than one place.
+inline constexpr const char* kEndTime = "End Time";
+
+}  // namespace whirlomat::layout

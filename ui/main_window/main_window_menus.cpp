@@ -2,114 +2,54 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The "Output" and "Visual" menus of the main window. Each item first does its action, then
-// writes the check marks of its own group in a fixed order. No variable keeps the choice.
+// The "Output" and "Visual" menus of the main window. Each item does the action of its row in the
+// layout's choice tables; its exclusive group checks it and clears the others. No variable keeps
+// the choice.
 
-#include "main_window/colour_schemes.h"
 #include "main_window/main_window.h"
+#include "main_window/main_window_layout.h"
 
 using namespace whirlomat;
 
 void MainWindow::connectMenus() {
-    const std::pair<QAction*, void (MainWindow::*)()> handlers[] = {
-        {c_.fiveCellsItem, &MainWindow::mnufive_Click},
-        {c_.fourCellsItem, &MainWindow::mnuFour_Click},
-        {c_.threeCellsItem, &MainWindow::mnuThree_Click},
-        {c_.twoCellsItem, &MainWindow::mnuTwo_Click},
-        {c_.oneCellItem, &MainWindow::mnuOne_Click},
-        {c_.normalItem, &MainWindow::mnuNormal_Click},
-        {c_.negativeItem, &MainWindow::mnuNeg_Click},
-        {c_.fluroItem, &MainWindow::MnuFluro_Click},
-        {c_.greyItem, &MainWindow::mnuGrey_Click},
-        {c_.showGridItem, &MainWindow::mnogrideShow_Click},
-        {c_.hideGridItem, &MainWindow::mnuGridNO_Click},
-        {c_.hideControlsItem, &MainWindow::mnuControlHide_Click},
-        {c_.showControlsItem, &MainWindow::mnuControlShow_Click},
+    // Each table row and its item, with the handler that takes the row.
+    const auto connectChoices = [this](const auto& items, const auto& choices, auto handler) {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            connect(items[i], &QAction::triggered, this,
+                    [this, handler, &choice = choices[i]] { handler(*this, choice); });
     };
-    for (const auto& [item, handler] : handlers)
-        connect(item, &QAction::triggered, this, handler);
+    connectChoices(
+        c_.cellCountItems, layout::kCellCountChoices,
+        [](MainWindow& w, const layout::CellCountChoice& row) { w.showCells(row.shown); });
+    connectChoices(
+        c_.schemeItems, layout::kSchemeChoices,
+        [](MainWindow& w, const layout::SchemeChoice& row) { w.applyScheme(row.scheme); });
+    connectChoices(c_.gridItems, layout::kGridChoices,
+                   [](MainWindow& w, const layout::ShowHideChoice& row) { w.showGrid(row.shows); });
+    connectChoices(
+        c_.controlsItems, layout::kControlsChoices,
+        [](MainWindow& w, const layout::ShowHideChoice& row) { w.showControls(row.shows); });
 }
 
-// --- Output: how many cells are on screen; the engine goes on writing all five. -----------------
-
-void MainWindow::showCells(std::array<bool, 5> shown, QAction* chosen) {
+// Output: how many cells are on screen; the engine goes on writing all of them.
+void MainWindow::showCells(const std::array<bool, kCellCount>& shown) {
     for (std::size_t i = 0; i < shown.size(); ++i)
         c_.digitCells[i]->setVisible(shown[i]);
-    for (QAction* item :
-         {c_.fiveCellsItem, c_.fourCellsItem, c_.threeCellsItem, c_.twoCellsItem, c_.oneCellItem})
-        item->setChecked(item == chosen);
 }
 
-void MainWindow::mnufive_Click() {
-    showCells({true, true, true, true, true}, c_.fiveCellsItem);
-}
-void MainWindow::mnuFour_Click() {
-    showCells({true, true, true, true, false}, c_.fourCellsItem);
-}
-void MainWindow::mnuThree_Click() {
-    showCells({true, true, true, false, false}, c_.threeCellsItem);
-}
-void MainWindow::mnuTwo_Click() {
-    showCells({false, true, true, false, false}, c_.twoCellsItem);
-}
-void MainWindow::mnuOne_Click() {
-    showCells({false, false, true, false, false}, c_.oneCellItem);
+// Visual: colour scheme, grid, controls panel.
+void MainWindow::applyScheme(const ColourScheme& scheme) {
+    c_.digitPanel->setBackgroundColour(scheme.ground);
+    for (CaptionLabel* cell : c_.digitCells) {
+        cell->setBackgroundColour(scheme.cell);
+        cell->setTextColour(scheme.digit);
+    }
 }
 
-// --- Visual: colour scheme, grid, controls panel. ---------------------------------------------
-
-void MainWindow::mnuNormal_Click() {
-    normal();
-    c_.negativeItem->setChecked(false);
-    c_.normalItem->setChecked(true);
-    c_.fluroItem->setChecked(false);
-    c_.greyItem->setChecked(false);
+void MainWindow::showGrid(bool shown) {
+    c_.grid->setVisible(shown);
 }
 
-void MainWindow::mnuNeg_Click() {
-    negative();
-    c_.negativeItem->setChecked(true);
-    c_.normalItem->setChecked(false);
-    c_.fluroItem->setChecked(false);
-    c_.greyItem->setChecked(false);
-}
-
-void MainWindow::MnuFluro_Click() {
-    fluro();
-    c_.negativeItem->setChecked(false);
-    c_.normalItem->setChecked(false);
-    c_.greyItem->setChecked(false);
-    c_.fluroItem->setChecked(true);
-}
-
-void MainWindow::mnuGrey_Click() {
-    grey();
-    c_.negativeItem->setChecked(false);
-    c_.normalItem->setChecked(false);
-    c_.greyItem->setChecked(true);
-    c_.fluroItem->setChecked(false);
-}
-
-void MainWindow::mnogrideShow_Click() {
-    c_.grid->show();
-    c_.showGridItem->setChecked(true);
-    c_.hideGridItem->setChecked(false);
-}
-
-void MainWindow::mnuGridNO_Click() {
-    c_.grid->hide();
-    c_.showGridItem->setChecked(false);
-    c_.hideGridItem->setChecked(true);
-}
-
-void MainWindow::mnuControlHide_Click() {
-    c_.controlsPanel->hide();
-    c_.hideControlsItem->setChecked(true);
-    c_.showControlsItem->setChecked(false);
-}
-
-void MainWindow::mnuControlShow_Click() {
-    c_.controlsPanel->show();
-    c_.hideControlsItem->setChecked(false);
-    c_.showControlsItem->setChecked(true);
+void MainWindow::showControls(bool shown) {
+    c_.controlsPanel->setVisible(shown);
 }

@@ -31,20 +31,6 @@ QWidget& WindowControlsAdapter::widgetOf(HideableControl control) const {
     Q_UNREACHABLE();
 }
 
-IntervalTimer& WindowControlsAdapter::timer(TimerName timer) const {
-    switch (timer) {
-        case TimerName::singleSpin:
-            return *c_.singleSpinTimer;
-        case TimerName::autoSpin:
-            return *c_.autoSpinTimer;
-        case TimerName::spare:
-            return *c_.spareTimer;
-        case TimerName::countdown:
-            return *c_.countdownTimer;
-    }
-    Q_UNREACHABLE();
-}
-
 std::string WindowControlsAdapter::cellCaption(int index) const {
     return cell(index).caption().toStdString();
 }
@@ -70,11 +56,11 @@ std::string WindowControlsAdapter::spinIntervalText() const {
 }
 
 void WindowControlsAdapter::setTimerEnabled(TimerName which, bool enabled) {
-    timer(which).setEnabled(enabled);
+    c_.timer(which).setEnabled(enabled);
 }
 
 void WindowControlsAdapter::setTimerInterval(TimerName which, int milliseconds) {
-    timer(which).setInterval(milliseconds);
+    c_.timer(which).setInterval(milliseconds);
 }
 
 int WindowControlsAdapter::sliderValue() const {

@@ -35,7 +35,6 @@ public:
 private:
     CaptionLabel& cell(int index) const;
     QWidget& widgetOf(HideableControl control) const;
-    IntervalTimer& timer(TimerName timer) const;
 
     const MainWindowControls& c_;
 };

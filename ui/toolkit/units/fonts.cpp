@@ -6,14 +6,18 @@
 
 #include <cmath>
 
+#include "toolkit/units/twips.h"
+
 namespace whirlomat {
 
 void installFontSubstitutes() {
     // Condensed, with lowercase, and narrow enough that every 222 pt bold digit stays inside its
     // cell (from fonts-urw-base35). Nimbus Sans stands in for the small UI sans serif.
     static const bool installed = [] {
-        QFont::insertSubstitution(font::kAgencyFb, QStringLiteral("Nimbus Sans Narrow"));
-        QFont::insertSubstitution(font::kMsSansSerif, QStringLiteral("Nimbus Sans"));
+        QFont::insertSubstitution(QString::fromLatin1(font::kAgencyFb),
+                                  QStringLiteral("Nimbus Sans Narrow"));
+        QFont::insertSubstitution(QString::fromLatin1(font::kMsSansSerif),
+                                  QStringLiteral("Nimbus Sans"));
         return true;
     }();
     (void)installed;
@@ -23,14 +27,15 @@ namespace {
 constexpr int kAgencyFbStretch = 88;  // percent of the substitute's own width
 }  // namespace
 
-QFont layoutFont(const QString& family, double points, FontStyle style) {
+QFont layoutFont(const FontSpec& spec) {
+    const QString family = QString::fromLatin1(spec.family);
     QFont font(family);
-    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
-    font.setBold(style != FontStyle::Regular);
-    font.setItalic(style == FontStyle::BoldItalic);
+    font.setPixelSize(static_cast<int>(std::lround(spec.points * kLogicalDpi / kPointsPerInch)));
+    font.setBold(spec.style != FontStyle::Regular);
+    font.setItalic(spec.style == FontStyle::BoldItalic);
     // The condensed face the layout names is narrower still than its substitute: without this the
     // number text shows four and a half of its five digits and "Auto- Spinner" is clipped.
-    if (family == font::kAgencyFb)
+    if (family == QLatin1String(font::kAgencyFb))
         font.setStretch(kAgencyFbStretch);
     return font;
 }

@@ -3,24 +3,30 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The fonts the layouts name, sized so that a point is 96/72 logical pixels whatever the
+// The fonts the layouts name, sized in points at the layouts' logical dpi (twips.h) whatever the
 // screen's reported dpi: text then keeps its size relative to the twips layout.
 
 #include <QFont>
-#include <QString>
 
 namespace whirlomat {
 
 namespace font {
-inline const QString kAgencyFb = QStringLiteral("Agency FB");
-inline const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
+inline constexpr const char* kAgencyFb = "Agency FB";
+inline constexpr const char* kMsSansSerif = "MS Sans Serif";
 }  // namespace font
 
 enum class FontStyle { Regular, Bold, BoldItalic };
 
+// A font as a layout table names it: family, size in points, style.
+struct FontSpec {
+    const char* family = nullptr;
+    double points = 0;
+    FontStyle style = FontStyle::Regular;
+};
+
 // Registers our substitutes for the families the layouts name (once; later calls do nothing).
 void installFontSubstitutes();
 
-QFont layoutFont(const QString& family, double points, FontStyle style = FontStyle::Regular);
+QFont layoutFont(const FontSpec& spec);
 
 }  // namespace whirlomat

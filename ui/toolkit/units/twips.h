@@ -11,7 +11,12 @@
 
 namespace whirlomat {
 
-inline constexpr double kTwipsPerPixel = 15.0;
+// The layouts' logical pixel: a point is kLogicalDpi / kPointsPerInch of them, whatever dpi the
+// screen reports, so text keeps its size relative to the twips.
+inline constexpr double kLogicalDpi = 96.0;
+inline constexpr double kPointsPerInch = 72.0;
+inline constexpr double kTwipsPerInch = 1440.0;
+inline constexpr double kTwipsPerPixel = kTwipsPerInch / kLogicalDpi;
 
 inline int twipsToPixels(int twips) {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel));
