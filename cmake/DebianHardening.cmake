@@ -10,8 +10,8 @@
 # so those are added when dpkg-buildflags leaves them out and the compiler knows them.
 #
 # The optimisation and debug flags stay the build type's own (dpkg-buildflags wants -g -O2), so
-# a Release build before and after compares like with like; its -ffile-prefix-map is left out
-# too, so a debugger still finds the sources. Fortify needs an optimising build: a Debug build
+# a Release build keeps its -O3 and its benchmark figures stay comparable; -ffile-prefix-map is
+# left out too, so a debugger still finds the sources. Fortify needs an optimising build: a Debug build
 # gets everything else. Without dpkg-buildflags (package dpkg-dev) the build goes on without
 # the flags and says so.
 option(WHIRLOMAT_DEBIAN_HARDENING

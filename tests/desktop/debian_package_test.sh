@@ -6,8 +6,8 @@
 
 # `cpack -G DEB` makes a package with the program's version, its real dependencies and the
 # installed files under /usr; its program is hardened as Debian builds its own (PIE, full RELRO,
-# stack protector, fortify, no unneeded section), and Debian's own checker,
-# lintian, reports no error, no warning and no hardening tag about it.
+# stack protector, fortify, no unneeded section), and Debian's own checker, lintian, reports no
+# error, no warning and no hardening tag about it.
 # Usage: debian_package_test.sh BUILD_DIR VERSION
 # Exits 77 (skipped) where the Debian packaging tools are missing, and after the other checks
 # where lintian is.
