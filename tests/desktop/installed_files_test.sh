@@ -29,6 +29,7 @@ expect share/icons/hicolor/scalable/apps/whirlomat.svg
 expect share/man/man1/whirlomat.1.gz
 expect share/doc/whirlomat/copyright
 expect share/doc/whirlomat/changelog.gz
+expect share/lintian/overrides/whirlomat
 [ "$failed" -eq 0 ] || exit 1
 
 desktop="$root/usr/share/applications/com.example.Whirlomat.desktop"

@@ -1,0 +1,81 @@
+# SPDX-FileCopyrightText: the Whirlomat developers
+#
+# SPDX-License-Identifier: MIT
+
+# Debian's hardening flags, the ones every program of the distribution is built with:
+# `dpkg-buildflags` with DEB_BUILD_MAINT_OPTIONS=hardening=+all gives fortified C library calls
+# (_FORTIFY_SOURCE), the strong stack protector, format string checks and full RELRO
+# (-z relro -z now); PIE is the compiler's default there and is asked for here as well. Debian
+# 12's dpkg predates the two flags later versions add, stack clash and control-flow protection,
+# so those are added when dpkg-buildflags leaves them out and the compiler knows them.
+#
+# The optimisation and debug flags stay the build type's own (dpkg-buildflags wants -g -O2), so
+# a Release build keeps its -O3 and its benchmark figures stay comparable; -ffile-prefix-map is
+# left out too, so a debugger still finds the sources. Fortify needs an optimising build: a Debug build
+# gets everything else. Without dpkg-buildflags (package dpkg-dev) the build goes on without
+# the flags and says so.
+option(WHIRLOMAT_DEBIAN_HARDENING
+    "Build with Debian's hardening flags when dpkg-buildflags is there" ON)
+if(NOT WHIRLOMAT_DEBIAN_HARDENING)
+    return()
+endif()
+# Fortify and ASan do not mix: ASan intercepts the plain C library calls, not their fortified
+# __*_chk forms, so it could miss an error there.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
+    message(STATUS "Debian hardening: off in a sanitizer build (fortify and ASan do not mix)")
+    return()
+endif()
+find_program(WHIRLOMAT_DPKG_BUILDFLAGS dpkg-buildflags)
+if(NOT WHIRLOMAT_DPKG_BUILDFLAGS)
+    message(STATUS "Debian hardening: off, dpkg-buildflags is missing (Debian package dpkg-dev)")
+    return()
+endif()
+
+function(whirlomat_dpkg_buildflags variable result)
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+            ${WHIRLOMAT_DPKG_BUILDFLAGS} --get ${variable}
+        OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
+        COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    set(${result} ${flags} PARENT_SCOPE)
+endfunction()
+
+whirlomat_dpkg_buildflags(CPPFLAGS cppflags)
+whirlomat_dpkg_buildflags(CXXFLAGS cxxflags)
+whirlomat_dpkg_buildflags(LDFLAGS ldflags)
+
+set(compile_flags)
+foreach(flag IN LISTS cxxflags)
+    if(NOT flag MATCHES "^-(O.*|g.*|ffile-prefix-map=.*|fdebug-prefix-map=.*)$")
+        list(APPEND compile_flags ${flag})
+    endif()
+endforeach()
+include(CheckCXXCompilerFlag)
+foreach(flag -fstack-clash-protection -fcf-protection)
+    string(MAKE_C_IDENTIFIER "WHIRLOMAT_HAS${flag}" known)
+    check_cxx_compiler_flag(${flag} ${known})
+    if(${known} AND NOT flag IN_LIST compile_flags)
+        list(APPEND compile_flags ${flag})
+    endif()
+endforeach()
+set(shown ${compile_flags})
+foreach(flag IN LISTS cppflags)
+    if(flag MATCHES "^-D_FORTIFY_SOURCE")
+        list(APPEND compile_flags "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${flag}>")
+        list(APPEND shown "${flag} (not in Debug)")
+    else()
+        list(APPEND compile_flags ${flag})
+        list(APPEND shown ${flag})
+    endif()
+endforeach()
+
+add_compile_options(${compile_flags})
+add_link_options(${ldflags})
+include(CheckPIESupported)
+check_pie_supported(LANGUAGES CXX)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+list(JOIN shown " " shown)
+list(JOIN ldflags " " linked)
+message(STATUS "Debian hardening: ${shown}; linked with ${linked} -pie")
