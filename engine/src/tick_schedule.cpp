@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "whirlomat/conversions.h"
-
 namespace whirlomat {
 
 namespace {

@@ -9,10 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace whirlomat {
+#include "whirlomat/tick_schedule.h"
 
-// Longest interval a timer can hold, in milliseconds.
-inline constexpr int kMaxTimerInterval = 65535;
+namespace whirlomat {
 
 // Plain decimal digits of the value, "-" before a negative one, no filling: 7 gives "7".
 std::string digitText(int value);
@@ -28,7 +27,8 @@ int captionValue(std::string_view caption);
 double leadingNumber(std::string_view text);
 
 // A number as a timer interval: rounded to the nearest whole millisecond, a tie going to the even
-// neighbour, then clamped into 0..65535 so that a timer never receives a value it cannot hold.
+// neighbour, then clamped into 0..kMaxTimerInterval so that a timer never receives a value it
+// cannot hold.
 int wholeMilliseconds(double value);
 
 // Shorthand for wholeMilliseconds(leadingNumber(text)): how an interval text becomes an interval.

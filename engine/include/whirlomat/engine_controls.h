@@ -15,7 +15,8 @@ namespace whirlomat {
 
 inline constexpr int kCellCount = 5;
 
-// The main window's four timers; the layout table gives each its name on screen and first interval.
+// The main window's timers, by job; the window's layout table names them, main_window_defaults.h
+// gives their first intervals.
 enum class TimerName {
     singleSpin,  // steps a single spin, one cell a tick
     autoSpin,    // steps the auto-spinner, pass after pass

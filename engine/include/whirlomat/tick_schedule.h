@@ -25,13 +25,16 @@ namespace whirlomat {
 // Readings of a steady clock (only their differences matter) and spans of time alike.
 using Nanoseconds = std::chrono::nanoseconds;
 
+// Longest interval a timer can hold, in milliseconds.
+inline constexpr int kMaxTimerInterval = 65535;
+
 class TickSchedule {
 public:
     bool enabled() const { return enabled_; }
     int interval() const { return interval_; }
 
     void setEnabled(bool enabled, Nanoseconds now);
-    // milliseconds must lie within 0..65535; the enabled flag is left alone.
+    // milliseconds must lie within 0..kMaxTimerInterval; the enabled flag is left alone.
     void setInterval(int milliseconds, Nanoseconds now);
 
     // The moment the pending tick falls due, or nothing when the timer cannot tick.
