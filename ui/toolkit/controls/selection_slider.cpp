@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include "toolkit/painting/device_pixels.h"
+
 namespace whirlomat {
 
 SelectionSlider::SelectionSlider(Qt::Orientation orientation, QWidget* parent)
@@ -26,17 +28,12 @@ void SelectionSlider::setSelectionLength(int length) {
 void SelectionSlider::paintOnChannel(QPainter& painter, const QStyleOptionSlider& option) {
     const QRect groove =
         style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
-    const QRect handle =
-        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
-    const int span = groove.width() - handle.width();
-    const auto xOf = [&](int value) {
-        return groove.left() + handle.width() / 2 +
-               QStyle::sliderPositionFromValue(minimum(), maximum(), value, span);
-    };
-    const int from = xOf(qBound(minimum(), selectionStart_, maximum()));
-    const int to = xOf(qBound(minimum(), selectionStart_ + selectionLength_, maximum()));
-    painter.fillRect(
-        QRect(QPoint(from, groove.center().y() - 2), QPoint(to, groove.center().y() + 2)),
+    const int from = xOfValue(qBound(minimum(), selectionStart_, maximum()), option);
+    const int to =
+        xOfValue(qBound(minimum(), selectionStart_ + selectionLength_, maximum()), option);
+    DevicePixels device(painter);
+    device.fill(
+        QRectF(QPointF(from, groove.center().y() - 2), QPointF(to + 1, groove.center().y() + 3)),
         palette().color(QPalette::Highlight));
 }
 

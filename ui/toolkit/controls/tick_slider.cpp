@@ -10,6 +10,7 @@
 
 #include "toolkit/input/focus_ring.h"
 #include "toolkit/painting/device_pixels.h"
+#include "toolkit/painting/outline_colour.h"
 
 namespace whirlomat {
 
@@ -35,6 +36,13 @@ void TickSlider::paintEvent(QPaintEvent*) {
 
 void TickSlider::paintOnChannel(QPainter&, const QStyleOptionSlider&) {}
 
+int TickSlider::xOfValue(int value, const QStyleOptionSlider& option) const {
+    const int handle = style()->pixelMetric(QStyle::PM_SliderLength, &option, this);
+    return QStyle::sliderPositionFromValue(minimum(), maximum(), value, width() - handle,
+                                           invertedAppearance()) +
+           handle / 2;
+}
+
 // The marks are as long as the Fusion style makes them: one at the handle's centre for every tick
 // interval, the two end marks a pixel longer, in the style's outline colour. They stand clear of
 // the band along the edge that the focus ring covers, so they stay whole while it is shown.
@@ -43,15 +51,12 @@ void TickSlider::paintTickMarks(QPainter& painter, const QStyleOptionSlider& opt
         return;
     const int interval = tickInterval() > 0 ? tickInterval() : std::max(1, pageStep());
     const int reach = style()->pixelMetric(QStyle::PM_SliderTickmarkOffset, &option, this);
-    const int handle = style()->pixelMetric(QStyle::PM_SliderLength, &option, this);
-    const QColor colour = palette().color(QPalette::Window).darker(140);
+    const QColor colour = outlineColour(palette());
 
     DevicePixels device(painter);
     for (qint64 value = minimum(); value <= maximum(); value += interval) {
         const int v = static_cast<int>(value);
-        const int x = QStyle::sliderPositionFromValue(minimum(), maximum(), v, width() - handle,
-                                                      invertedAppearance()) +
-                      handle / 2;
+        const int x = xOfValue(v, option);
         const int gap = v == minimum() || v == maximum() ? 1 : 2;
         if (tickPosition() & TicksAbove)
             device.verticalLine(x, kFocusRingWidth + gap, kFocusRingWidth + reach + 1, colour);

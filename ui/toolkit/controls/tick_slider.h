@@ -3,6 +3,9 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
+// Work-around: Qt's Fusion style draws a slider's tick marks in logical pixels, unevenly dark at a
+// fractional scale; this file can go when Qt draws them on whole device pixels.
+//
 // A horizontal slider that draws its own tick marks, each on whole device pixels, so that at a
 // fractional scale every mark is as wide and as dark as the next. Channel and handle are the
 // style's.
@@ -22,6 +25,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Drawn over the channel and under the tick marks and the handle.
     virtual void paintOnChannel(QPainter& painter, const QStyleOptionSlider& option);
+    // Where the handle's centre stands for `value`, in logical pixels from the left edge.
+    int xOfValue(int value, const QStyleOptionSlider& option) const;
 
 private:
     void paintTickMarks(QPainter& painter, const QStyleOptionSlider& option);

@@ -55,4 +55,11 @@ void DevicePixels::outline(const QRectF& logical, const QColor& colour) {
     painter_.fillRect(QRect(right - w, top, w, bottom - top), colour);
 }
 
+void DevicePixels::fill(const QRectF& logical, const QColor& colour) {
+    const int left = x(logical.left());
+    const int top = y(logical.top());
+    painter_.fillRect(QRect(left, top, x(logical.right()) - left, y(logical.bottom()) - top),
+                      colour);
+}
+
 }  // namespace whirlomat

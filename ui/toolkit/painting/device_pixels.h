@@ -34,6 +34,9 @@ public:
     void horizontalLine(qreal at, qreal from, qreal to, const QColor& colour);
     // The outline of a logical rectangle, one line width inside it.
     void outline(const QRectF& logical, const QColor& colour);
+    // A logical rectangle filled from the device pixel of its top-left corner to that of its
+    // bottom-right corner (excluded).
+    void fill(const QRectF& logical, const QColor& colour);
 
 private:
     QPainter& painter_;

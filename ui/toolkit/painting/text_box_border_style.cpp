@@ -8,6 +8,7 @@
 #include <QStyleOption>
 
 #include "toolkit/painting/device_pixels.h"
+#include "toolkit/painting/outline_colour.h"
 
 namespace whirlomat {
 
@@ -21,7 +22,7 @@ void TextBoxBorderStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
     // Fusion's panel: the ground inside a one pixel frame, a rounded outline of radius 2 in the
     // window colour darkened, and a faint shadow along the inside of the top edge. Fusion's own
     // outline for a focused box is left out: the focus ring covers all of the frame.
-    const QColor outline = option->palette.window().color().darker(140);
+    const QColor outline = outlineColour(option->palette);
     const QColor topShadow(0, 0, 0, 18);
     painter->save();
     {

@@ -3,6 +3,9 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
+// Work-around: Qt's Fusion style draws a text box's frame antialiased in logical pixels; this file
+// can go when Qt draws it on whole device pixels at fractional scales.
+//
 // A text box's sunken panel on whole device pixels. The Fusion style draws the panel's frame
 // antialiased in logical pixels; at a fractional scale a box's edge falls part-way into a device
 // pixel, and the box's clip cuts the frame's faint fringe off one side but not the other. This
