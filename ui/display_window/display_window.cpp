@@ -54,7 +54,7 @@ DisplayWindow::DisplayWindow(MainIntervalWriter writeMainInterval, TimerClock& c
       engine_(*adapter_) {
     installFontSubstitutes();
     using namespace display_layout;
-    setObjectName(QStringLiteral("frmDisplay"));
+    setObjectName(QString::fromLatin1(kWindowName));
     setWindowTitle(QStringLiteral("Whirlomat"));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);

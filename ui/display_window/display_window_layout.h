@@ -14,6 +14,7 @@
 
 namespace whirlomat::display_layout {
 
+inline constexpr const char* kWindowName = "frmDisplay";
 inline constexpr int kClientWidthTwips = 11205;
 inline constexpr int kClientHeightTwips = 3195;
 // Where the client area opens on the screen, should anything open the window.

@@ -190,7 +190,7 @@ void buildTimers(MainWindowControls& c, TimerClock& clock) {
 
 void buildMenus(QMainWindow& window, MainWindowControls& c) {
     QMenuBar* bar = window.menuBar();
-    bar->setObjectName(QStringLiteral("menuBar"));
+    bar->setObjectName(text(layout::kMenuBarName));
     c.outputMenu = makeMenu(bar, layout::kOutputMenu);
     c.cellCountItems = makeChoices(c.outputMenu, layout::kCellCountChoices);
 
@@ -215,7 +215,7 @@ void setStackingOrder(MainWindowControls& c) {
 }
 
 void setWindowFrame(QMainWindow& window) {
-    window.setObjectName(QStringLiteral("frmSpinnerMain"));
+    window.setObjectName(text(layout::kWindowName));
     window.setWindowTitle(mainWindowTitle());
     window.setWindowIcon(programIcon());
     const QSize client(twipsToPixels(layout::kClientWidthTwips),
@@ -236,7 +236,7 @@ MainWindowControls buildMainWindowControls(QMainWindow& window, TimerClock& cloc
     MainWindowControls c;
 
     c.ground = new ColourPanel(&window);
-    c.ground->setObjectName(QStringLiteral("ground"));
+    c.ground->setObjectName(text(layout::kClientAreaName));
     c.ground->setFrameStyle(QFrame::NoFrame);
     c.ground->setBackgroundColour(colour::kMenuText);
     c.ground->setFont(layoutFont(layout::kWindowFont));

@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <array>
 
+#include "main_window/main_window_layout.h"
 #include "toolkit/controls/caption_label.h"
 #include "toolkit/controls/colour_panel.h"
 #include "toolkit/controls/grid_shape.h"
@@ -58,11 +59,11 @@ struct MainWindowControls {
 
     // Menu items in the order of their choice tables in the layout; each group is exclusive.
     QMenu* outputMenu = nullptr;
-    std::array<QAction*, 5> cellCountItems{};
+    std::array<QAction*, layout::kCellCountChoices.size()> cellCountItems{};
     QMenu* visualMenu = nullptr;
-    std::array<QAction*, 4> schemeItems{};
-    std::array<QAction*, 2> gridItems{};
-    std::array<QAction*, 2> controlsItems{};
+    std::array<QAction*, layout::kSchemeChoices.size()> schemeItems{};
+    std::array<QAction*, layout::kGridChoices.size()> gridItems{};
+    std::array<QAction*, layout::kControlsChoices.size()> controlsItems{};
 };
 
 // Builds the window's content, names and places it from the layout table and sets the stacking

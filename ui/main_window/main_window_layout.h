@@ -19,6 +19,9 @@
 
 namespace whirlomat::layout {
 
+inline constexpr const char* kWindowName = "frmSpinnerMain";
+inline constexpr const char* kMenuBarName = "menuBar";
+inline constexpr const char* kClientAreaName = "ground";  // seen only beyond the digit panel
 inline constexpr int kClientWidthTwips = 13335;
 inline constexpr int kClientHeightTwips = 8415;
 

@@ -14,8 +14,9 @@
 // change handlers run inside the write as before. Other messages (focus, showing, states) pass
 // at once.
 //
-// Qt has no setting for this: the pacer stands between Qt and its platform bridge as Qt's one
-// accessibility update handler.
+// Work-around: Qt sends an accessibility event for every change, at once; this file can go when
+// Qt paces them itself. Qt has no setting for this: the pacer stands between Qt and its platform
+// bridge as Qt's one accessibility update handler.
 
 class QWidget;
 

@@ -5,7 +5,7 @@
 #pragma once
 // A single-line text box that reports a change of its text (by typing or by a program write)
 // only when the text really differs from before, and a mouse click on it. Its character limit
-// (maxLength) stops typing and cuts longer program writes. Its caret stops blinking, shown, 10 s
+// (maxLength) stops typing and cuts longer program writes. Its caret stops blinking, shown, a while
 // after the last input (CaretBlinkTimeout). Assistive technology hears of its changes at a
 // person's pace (AssistivePacer).
 

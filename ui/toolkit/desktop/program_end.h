@@ -21,7 +21,8 @@ void endProgramNow(TimerClock& clock);
 void endProgramWithLastWindow(TimerClock& clock);
 
 // Ends the program when the X server reports `window`'s native window destroyed by someone else.
-// Does nothing on other platforms.
+// Does nothing on other platforms. Work-around: Qt gives such a window no close event; this can go
+// when it does.
 void endProgramWhenDestroyedFromOutside(QWidget& window, TimerClock& clock);
 
 }  // namespace whirlomat

@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
+// Work-around: Qt centres a window without its frame; this file can go when Qt centres the frame.
+//
 // Centred placement of a top-level window, its frame included. The window manager tells the frame
 // only once the window is on screen (on X11 through _NET_FRAME_EXTENTS), so the window is first
 // centred without it and moved once the frame is known.

@@ -3,8 +3,11 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
+// Work-around: Qt blinks a caret for as long as its box has the focus; this file can go when Qt
+// stops the blinking by itself (as GNOME's gtk-cursor-blink-timeout does).
+//
 // A text box's caret blinks while someone works in it and stops, shown, after a while without
-// input, as GNOME's text boxes do (gtk-cursor-blink-timeout, 10 s): a blinking caret wakes the
+// input, as GNOME's text boxes do (gtk-cursor-blink-timeout): a blinking caret wakes the
 // program and repaints twice a second for as long as the box keeps the focus. A key press, a
 // click or a change of focus starts the blinking again.
 //

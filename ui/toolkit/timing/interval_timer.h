@@ -3,11 +3,11 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// A repeating timer with an enabled flag and an interval of 0 to 65535 ms. Unlike a bare QTimer,
-// an enabled timer with interval 0 does not tick (and costs nothing while stalled), ticks keep to
-// the grid of the moment it was (re)timed, so lateness never adds up, and ticks that fell due
-// while the program could not run are delivered late, one per pass of the event loop, so the
-// count of ticks keeps to the wall clock. The rules are those of TickSchedule; this class only
+// A repeating timer with an enabled flag and an interval of 0 to kMaxTimerInterval ms. Unlike a
+// bare QTimer, an enabled timer with interval 0 does not tick (and costs nothing while stalled),
+// ticks keep to the grid of the moment it was (re)timed, so lateness never adds up, and ticks that
+// fell due while the program could not run are delivered late, one per pass of the event loop, so
+// the count of ticks keeps to the wall clock. The rules are those of TickSchedule; this class only
 // waits for the due moments, on a precise kernel timer for the program's clock.
 //
 // A handler that re-times the very timer whose tick it handles times the next tick from the
