@@ -26,18 +26,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "desktop"))
 import sessions  # noqa: E402
 
-# What a screen reader listens to: text, name and description, children and state, visible data
-# and value changes, and the focus.
-EVENTS = [
-    "object:text-changed",
-    "object:property-change:accessible-name",
-    "object:property-change:accessible-description",
-    "object:property-change:accessible-value",
-    "object:children-changed",
-    "object:state-changed",
-    "object:visible-data-changed",
-    "focus:",
-]
 TICKS = os.sysconf("SC_CLK_TCK")
 
 
@@ -55,7 +43,7 @@ def listen(out_path):
         pyatspi.Registry.stop()
         return GLib.SOURCE_REMOVE
 
-    for name in EVENTS:
+    for name in sessions.SCREEN_READER_EVENTS:
         pyatspi.Registry.registerEventListener(count, name)
     # The signal is taken in the listener's main loop, which Python's own handlers would wait for.
     GLib.unix_signal_add(GLib.PRIORITY_HIGH, signal.SIGTERM, stop)

@@ -24,18 +24,6 @@ import pyatspi
 import sessions
 from accessibility_test import TIMEOUT, Program
 
-# What a screen reader listens to: text, name and description, children and state, visible data
-# and value changes, and the focus.
-EVENTS = [
-    "object:text-changed",
-    "object:property-change:accessible-name",
-    "object:property-change:accessible-description",
-    "object:property-change:accessible-value",
-    "object:children-changed",
-    "object:state-changed",
-    "object:visible-data-changed",
-    "focus:",
-]
 PERIOD = 0.1  # seconds: a control is heard of at most once in this time
 RUN = 3.0  # seconds of countdown at 1 ms
 SETTLE = 0.5  # seconds for the last paced notifications to arrive (they are due within PERIOD)
@@ -184,7 +172,7 @@ def main(program_path):
             environment.pop(name, None)
         # Listening before the program starts: Qt reads the listeners at start-up.
         heard = []
-        for kind in EVENTS:
+        for kind in sessions.SCREEN_READER_EVENTS:
             pyatspi.Registry.registerEventListener(lambda event: heard.append(Heard(event)), kind)
         process = sessions.start([program_path], env=environment)
         try:

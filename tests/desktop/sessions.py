@@ -22,6 +22,19 @@ import tempfile
 import time
 import traceback
 
+# What a screen reader listens to: text, name and description, children and state, visible data
+# and value changes, and the focus.
+SCREEN_READER_EVENTS = [
+    "object:text-changed",
+    "object:property-change:accessible-name",
+    "object:property-change:accessible-description",
+    "object:property-change:accessible-value",
+    "object:children-changed",
+    "object:state-changed",
+    "object:visible-data-changed",
+    "focus:",
+]
+
 SKIP = 77  # ctest SKIP_RETURN_CODE of every desktop test
 
 _PR_SET_PDEATHSIG = 1
