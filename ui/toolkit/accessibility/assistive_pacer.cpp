@@ -11,11 +11,12 @@
 #include <QTimerEvent>
 #include <QWidget>
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <utility>
 
 #include "toolkit/accessibility/notification_pace.h"
-#include "toolkit/timing/timer_clock.h"
+#include "whirlomat/tick_schedule.h"
 
 namespace whirlomat {
 
@@ -50,6 +51,12 @@ unsigned heldKind(QAccessible::Event type) {
         default:
             return 0;
     }
+}
+
+// Assistive technology lives in real time, whatever clock the windows' timers run on: the pacer
+// waits on Qt's own timers, which count on this same steady clock.
+Nanoseconds steadyNow() {
+    return std::chrono::steady_clock::now().time_since_epoch();
 }
 
 QString wholeText(QAccessibleTextInterface& text) {
@@ -134,7 +141,7 @@ bool AssistivePacer::hold(QAccessibleEvent& event) {
     if (control == controls_.end())
         return false;
     control->held |= kind;
-    const Nanoseconds now = monotonicClock().now();
+    const Nanoseconds now = steadyNow();
     planTimer(control->pace.changed(now), now);
     return true;
 }
@@ -165,7 +172,7 @@ void AssistivePacer::timerEvent(QTimerEvent* event) {
         return;
     }
     timer_.stop();
-    const Nanoseconds now = monotonicClock().now();
+    const Nanoseconds now = steadyNow();
     std::optional<Nanoseconds> next;
     for (auto control = controls_.begin(); control != controls_.end(); ++control) {
         if (control->pace.notifyDue(now))
