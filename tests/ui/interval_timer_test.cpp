@@ -8,10 +8,12 @@
 
 #include <QtTest>
 
+#include "manual_clock.h"
 #include "toolkit/timing/interval_timer.h"
 
 using whirlomat::IntervalTimer;
 using whirlomat::monotonicClock;
+using whirlomat::testing::ManualClock;
 
 class IntervalTimerTest : public QObject {
     Q_OBJECT
@@ -25,18 +27,6 @@ private slots:
     void aClockDisablesOnlyItsOwnTimers();
     void aTickDeliveredLateReTimesFromTheWrite();
 };
-
-namespace {
-
-// A clock the test moves; its timers wait for tickNow().
-class TestClock final : public whirlomat::TimerClock {
-public:
-    whirlomat::Nanoseconds now() const override { return now_; }
-    bool armsKernelTimers() const override { return false; }
-    whirlomat::Nanoseconds now_{};
-};
-
-}  // namespace
 
 void IntervalTimerTest::nameAndProperties() {
     QObject owner;
@@ -109,8 +99,8 @@ void IntervalTimerTest::tickNowOnlyTicksATimerThatCanTick() {
 }
 
 void IntervalTimerTest::aClockDisablesOnlyItsOwnTimers() {
-    TestClock program;
-    TestClock other;
+    ManualClock program;
+    ManualClock other;
     IntervalTimer first(QStringLiteral("first"), 10, nullptr, program);
     IntervalTimer second(QStringLiteral("second"), 10, nullptr, program);
     IntervalTimer elsewhere(QStringLiteral("elsewhere"), 10, nullptr, other);
@@ -133,17 +123,17 @@ void IntervalTimerTest::aClockDisablesOnlyItsOwnTimers() {
 // meanwhile do not follow in a burst.
 void IntervalTimerTest::aTickDeliveredLateReTimesFromTheWrite() {
     using namespace std::chrono_literals;
-    TestClock clock;
+    ManualClock clock;
     IntervalTimer timer(QStringLiteral("Timer1"), 50, nullptr, clock);
     QList<long long> moments;
     connect(&timer, &IntervalTimer::timer, this, [&] {
         moments << std::chrono::duration_cast<std::chrono::milliseconds>(*timer.nextDue()).count();
-        clock.now_ += 3ms;  // the handler's own work before it re-times
+        clock.advance(3ms);  // the handler's own work before it re-times
         timer.setInterval(50);
     });
     timer.setEnabled(true);
-    clock.now_ = 210ms;  // the ticks due at 50, 100, 150 and 200 wait
-    while (timer.nextDue() && *timer.nextDue() <= clock.now_)
+    clock.set(210ms);  // the ticks due at 50, 100, 150 and 200 wait
+    while (timer.nextDue() && *timer.nextDue() <= clock.now())
         timer.tickNow();
     QCOMPARE(moments, (QList<long long>{100}));
     QCOMPARE(*timer.nextDue(), 263ms);

@@ -19,6 +19,7 @@
 
 #include "display_window/display_window.h"
 #include "main_window/main_window.h"
+#include "manual_clock.h"
 #include "toolkit/controls/caption_label.h"
 #include "toolkit/controls/text_box.h"
 #include "toolkit/timing/interval_timer.h"
@@ -76,14 +77,6 @@ const char* const kTexts[] = {"",
 // within the timers' bound, as they promise.
 constexpr int kTickBudgetPerGap = 3000;
 
-// The session's time, which moves only when the session says so.
-class SessionClock final : public whirlomat::TimerClock {
-public:
-    Nanoseconds now() const override { return now_; }
-    bool armsKernelTimers() const override { return false; }
-    Nanoseconds now_{};
-};
-
 class Soak {
 public:
     Soak(std::uint32_t seed, std::chrono::hours length)
@@ -102,13 +95,14 @@ public:
     // Runs the session; returns an empty text, or what went wrong with the events that led there.
     QString run() {
         const Nanoseconds end = length_;
-        while (now_ < end) {
+        while (clock_.now() < end) {
             std::exponential_distribution<double> gap(1.0 / 2.0);  // a user action every ~2 s
-            const Nanoseconds actionAt = now_ + std::chrono::duration_cast<Nanoseconds>(
-                                                    std::chrono::duration<double>(gap(random_)));
+            const Nanoseconds actionAt =
+                clock_.now() + std::chrono::duration_cast<Nanoseconds>(
+                                   std::chrono::duration<double>(gap(random_)));
             if (QString failure = deliverTicksUntil(std::min(actionAt, end)); !failure.isEmpty())
                 return failure;
-            if (now_ >= end)
+            if (clock_.now() >= end)
                 break;
             if (QString failure = act(); !failure.isEmpty())
                 return failure;
@@ -129,10 +123,10 @@ private:
             if (!next)
                 break;
             if (delivered == kTickBudgetPerGap) {
-                now_ = until;  // busy: what is still due arrives late, once per timer
-                log(QStringLiteral("busy until %1 ms").arg(ms(now_)));
+                clock_.set(until);  // busy: what is still due arrives late, once per timer
+                log(QStringLiteral("busy until %1 ms").arg(ms(clock_.now())));
             }
-            now_ = std::max(now_, *next->nextDue());
+            clock_.set(std::max(clock_.now(), *next->nextDue()));
             log(QStringLiteral("tick %1").arg(next->objectName()));
             next->tickNow();
             const bool engineTick = next->objectName() == QLatin1String("tmr4") ||
@@ -141,7 +135,7 @@ private:
             if (QString failure = check(engineTick, false); !failure.isEmpty())
                 return failure;
         }
-        now_ = std::max(now_, until);
+        clock_.set(std::max(clock_.now(), until));
         return {};
     }
 
@@ -279,14 +273,14 @@ private:
         return QStringLiteral(
                    "%1 at %2 ms after %3 events (seed %4; every event in %5; the last ones: %6)")
             .arg(what)
-            .arg(ms(now_))
+            .arg(ms(clock_.now()))
             .arg(eventCount_)
             .arg(seed_)
             .arg(path, QStringList(recent_.begin(), recent_.end()).join(QStringLiteral(" | ")));
     }
 
     void log(const QString& event) {
-        const QString line = QStringLiteral("%1 ms: %2").arg(ms(now_)).arg(event);
+        const QString line = QStringLiteral("%1 ms: %2").arg(ms(clock_.now())).arg(event);
         allEvents_ << line;
         recent_.push_back(line);
         if (recent_.size() > 12)
@@ -302,8 +296,8 @@ private:
         return std::chrono::duration_cast<std::chrono::milliseconds>(t).count();
     }
 
-    SessionClock clock_;
-    Nanoseconds& now_ = clock_.now_;
+    // The session's time, which moves only when the session says so.
+    whirlomat::testing::ManualClock clock_;
     std::mt19937 random_;
     std::uint32_t seed_;
     Nanoseconds length_;

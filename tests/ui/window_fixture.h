@@ -4,7 +4,8 @@
 
 #pragma once
 // Helpers for tests that drive the real main window: find its controls, click, type as a user
-// does (one edit replacing the box's text), and tick its timers directly.
+// does (one edit replacing the box's text), and tick its timers directly. The window runs on a
+// manual clock, so its timers tick only when a test delivers their ticks.
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "main_window/main_window.h"
+#include "manual_clock.h"
 #include "toolkit/controls/caption_label.h"
 #include "toolkit/controls/text_box.h"
 #include "toolkit/timing/interval_timer.h"
@@ -21,7 +23,7 @@
 class WindowFixture {
 protected:
     void openWindow() {
-        window = std::make_unique<MainWindow>(whirlomat::monotonicClock());
+        window = std::make_unique<MainWindow>(clock);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -58,5 +60,6 @@ protected:
     bool shown(const char* name) { return !child(*window, name)->isHidden(); }
     bool checked(const char* item) { return child<QAction>(*window, item)->isChecked(); }
 
+    whirlomat::testing::ManualClock clock;  // outlives the window's timers
     std::unique_ptr<MainWindow> window;
 };

@@ -1,0 +1,271 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
+// The toolkit's key focus rules on bare widgets, with none of the program's windows: a frame whose
+// controls give up the focus while it is hidden and get it back when it is shown, and two buttons
+// on one place that hand the focus on as they swap. The main window's own keyboard stories show
+// only that its controls are wired to these rules.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <memory>
+
+#include "toolkit/input/keyboard_focus.h"
+
+using whirlomat::FocusFollowsSwap;
+using whirlomat::HiddenFocusGuard;
+
+namespace {
+
+const QString kNoFocus = QStringLiteral("(no focus)");
+
+using Names = std::initializer_list<const char*>;
+
+QStringList strings(Names texts) {
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromLatin1(text);
+    return list;
+}
+
+QString focusName() {
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : kNoFocus;
+}
+
+// Controls laid out top to bottom in `parent`, named and in the tab order of `names`; a name
+// that starts with "button" makes a button, any other a text box.
+void addControls(QWidget& parent, const QStringList& names) {
+    auto* layout = new QVBoxLayout(&parent);
+    for (const QString& name : names) {
+        QWidget* control = name.startsWith(QLatin1String("button"))
+                               ? static_cast<QWidget*>(new QPushButton(name, &parent))
+                               : new QLineEdit(&parent);
+        control->setObjectName(name);
+        layout->addWidget(control);
+    }
+}
+
+// The controls of the guarded frame, in the order of its layout.
+const QStringList kFramed = {QStringLiteral("first"), QStringLiteral("buttonSecond"),
+                             QStringLiteral("third")};
+
+}  // namespace
+
+class ToolkitInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { window_.reset(); }
+
+    void theFocusLeavesWithTheFrameAndComesBack_data();
+    void theFocusLeavesWithTheFrameAndComesBack();
+    void aHiddenControlNeverKeepsTheFocus_data();
+    void aHiddenControlNeverKeepsTheFocus();
+    void theFocusFollowsASwap_data();
+    void theFocusFollowsASwap();
+
+private:
+    // A window holding a frame of kFramed's controls and nothing else that takes the focus, as
+    // a window whose controls all sit in one panel; the frame's guard follows `tabOrder`.
+    void buildGuardedFrame(const QStringList& tabOrder);
+    // The window, shown and active, so the focus moves as a user meets it.
+    bool showWindow();
+    QWidget* control(const QString& name) {
+        auto* found = window_->findChild<QWidget*>(name);
+        if (!found)
+            qFatal("no control named %s", qPrintable(name));
+        return found;
+    }
+
+    std::unique_ptr<QWidget> window_;
+    QWidget* frame_ = nullptr;
+};
+
+void ToolkitInputTest::buildGuardedFrame(const QStringList& tabOrder) {
+    window_ = std::make_unique<QWidget>();
+    frame_ = new QWidget(window_.get());
+    frame_->setObjectName(QStringLiteral("frame"));
+    new QVBoxLayout(window_.get());
+    window_->layout()->addWidget(frame_);
+    addControls(*frame_, kFramed);
+    std::vector<QWidget*> order;
+    for (const QString& name : tabOrder)
+        order.push_back(control(name));
+    new HiddenFocusGuard(*frame_, order);
+}
+
+bool ToolkitInputTest::showWindow() {
+    window_->show();
+    window_->activateWindow();
+    return QTest::qWaitForWindowActive(window_.get());
+}
+
+void ToolkitInputTest::theFocusLeavesWithTheFrameAndComesBack_data() {
+    QTest::addColumn<QStringList>("tabOrder");
+    QTest::addColumn<QString>("focused");              // before the frame hides
+    QTest::addColumn<QStringList>("hiddenMeanwhile");  // while the frame is hidden
+    QTest::addColumn<QStringList>("disabledMeanwhile");
+    QTest::addColumn<QString>("focusedOnShow");
+    const auto row = [](const char* name, const QStringList& tabOrder, const char* focused,
+                        Names hidden, Names disabled, const QString& focusedOnShow) {
+        QTest::newRow(name) << tabOrder << QString::fromLatin1(focused) << strings(hidden)
+                            << strings(disabled) << focusedOnShow;
+    };
+    const QStringList reversed = {kFramed[2], kFramed[1], kFramed[0]};
+    const QString first = kFramed[0];
+    const QString second = kFramed[1];
+    const QString third = kFramed[2];
+
+    row("back to the button that had it", kFramed, "buttonSecond", {}, {}, second);
+    row("back to the text box that had it", kFramed, "third", {}, {}, third);
+    row("it was hidden meanwhile: the first of the tab order", kFramed, "third", {"third"}, {},
+        first);
+    row("the first of the tab order hidden meanwhile: the next one", kFramed, "first", {"first"},
+        {}, second);
+    row("a disabled control is passed over", kFramed, "third", {"third"}, {"first"}, second);
+    row("the guard's tab order decides, not the layout's", reversed, "buttonSecond",
+        {"buttonSecond"}, {}, third);
+    row("nothing left to take it", kFramed, "first", {"first", "buttonSecond", "third"}, {},
+        kNoFocus);
+}
+
+void ToolkitInputTest::theFocusLeavesWithTheFrameAndComesBack() {
+    QFETCH(QStringList, tabOrder);
+    QFETCH(QString, focused);
+    QFETCH(QStringList, hiddenMeanwhile);
+    QFETCH(QStringList, disabledMeanwhile);
+    QFETCH(QString, focusedOnShow);
+    buildGuardedFrame(tabOrder);
+    QVERIFY(showWindow());
+    control(focused)->setFocus();
+    QCOMPARE(focusName(), focused);
+
+    frame_->hide();
+    QWidget* stillFocused = QApplication::focusWidget();
+    QVERIFY2(!stillFocused || !frame_->isAncestorOf(stillFocused),
+             qPrintable(focusName() + QStringLiteral(" keeps the focus in the hidden frame")));
+    QVERIFY2(!window_->focusWidget() || !frame_->isAncestorOf(window_->focusWidget()),
+             "the window would give the focus back to a control of the hidden frame");
+
+    for (const QString& name : hiddenMeanwhile)
+        control(name)->hide();
+    for (const QString& name : disabledMeanwhile)
+        control(name)->setEnabled(false);
+    frame_->show();
+    QCOMPARE(focusName(), focusedOnShow);
+}
+
+void ToolkitInputTest::aHiddenControlNeverKeepsTheFocus_data() {
+    QTest::addColumn<QString>("hidden");  // what is hidden when the control is given the focus
+    QTest::addColumn<bool>("takesIt");
+
+    QTest::newRow("a control of the hidden frame") << QStringLiteral("frame") << false;
+    QTest::newRow("a control of a hidden group in the shown frame")
+        << QStringLiteral("group") << false;
+    QTest::newRow("a shown control takes it") << QString() << true;
+}
+
+// However the focus comes to a control hidden with its frame or group (here set by the program,
+// as the menu bar does on leaving its keyboard mode), it goes again at once. Qt itself refuses
+// the focus only to a control hidden on its own.
+void ToolkitInputTest::aHiddenControlNeverKeepsTheFocus() {
+    QFETCH(QString, hidden);
+    QFETCH(bool, takesIt);
+    buildGuardedFrame(kFramed);
+    auto* group = new QWidget(frame_);
+    group->setObjectName(QStringLiteral("group"));
+    frame_->layout()->addWidget(group);
+    addControls(*group, {QStringLiteral("inGroup")});
+    QVERIFY(showWindow());
+    if (!hidden.isEmpty())
+        control(hidden)->hide();
+
+    QWidget* target = control(QStringLiteral("inGroup"));
+    target->setFocus();
+    if (takesIt) {
+        QCOMPARE(focusName(), target->objectName());
+        return;
+    }
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY2(!focused || focused->isVisible(),
+             qPrintable(focusName() + QStringLiteral(" has the focus while hidden")));
+    QVERIFY2(!target->hasFocus(), "the hidden control keeps the focus");
+}
+
+void ToolkitInputTest::theFocusFollowsASwap_data() {
+    QTest::addColumn<QString>("shownFirst");  // the one of the two buttons shown at the start
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QStringList>("steps");  // "hide NAME" or "show NAME", in order
+    QTest::addColumn<QString>("focusedAfter");
+    const auto row = [](const char* name, const char* shownFirst, const char* focused, Names steps,
+                        const char* focusedAfter) {
+        QTest::newRow(name) << QString::fromLatin1(shownFirst) << QString::fromLatin1(focused)
+                            << strings(steps) << QString::fromLatin1(focusedAfter);
+    };
+
+    row("the focused start hides, pause appears: pause takes it", "buttonStart", "buttonStart",
+        {"hide buttonStart", "show buttonPause"}, "buttonPause");
+    row("the focused pause hides, start appears: start takes it", "buttonPause", "buttonPause",
+        {"hide buttonPause", "show buttonStart"}, "buttonStart");
+    row("pause appears first, then the focused start hides", "buttonStart", "buttonStart",
+        {"show buttonPause", "hide buttonStart"}, "buttonPause");
+    row("start hides without the focus: the focus stays where it is", "buttonStart", "after",
+        {"hide buttonStart", "show buttonPause"}, "after");
+    row("pause appears, then start hides without the focus: the focus stays", "buttonStart",
+        "after", {"show buttonPause", "hide buttonStart"}, "after");
+    row("pause never appears: on along the tab order", "buttonStart", "buttonStart",
+        {"hide buttonStart"}, "between");
+}
+
+void ToolkitInputTest::theFocusFollowsASwap() {
+    QFETCH(QString, shownFirst);
+    QFETCH(QString, focused);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, focusedAfter);
+    window_ = std::make_unique<QWidget>();
+    // A control between the two partners, so that Qt's own move to the next control in the tab
+    // order never lands on the partner by chance.
+    addControls(*window_,
+                {QStringLiteral("before"), QStringLiteral("buttonStart"), QStringLiteral("between"),
+                 QStringLiteral("buttonPause"), QStringLiteral("after")});
+    auto* start = static_cast<QPushButton*>(control(QStringLiteral("buttonStart")));
+    auto* pause = static_cast<QPushButton*>(control(QStringLiteral("buttonPause")));
+    (start->objectName() == shownFirst ? pause : start)->hide();
+    new FocusFollowsSwap(*start, *pause);
+    QVERIFY(showWindow());
+    control(focused)->setFocus();
+    QCOMPARE(focusName(), focused);
+
+    // Where the focus stops on the way: a control it only passes through has been reached by a
+    // keyboard user, and a screen reader says so.
+    QStringList stops;
+    const QMetaObject::Connection watch =
+        connect(qApp, &QApplication::focusChanged, this, [&stops](QWidget*, QWidget* now) {
+            if (now)
+                stops << now->objectName();
+        });
+    for (const QString& step : steps) {
+        const QStringList parts = step.split(QLatin1Char(' '));
+        QWidget* button = control(parts[1]);
+        if (parts[0] == QLatin1String("hide"))
+            button->hide();
+        else
+            button->show();
+    }
+    QCoreApplication::processEvents();  // what the rule leaves for later has its turn
+    disconnect(watch);
+
+    QCOMPARE(focusName(), focusedAfter);
+    for (const QString& stop : stops)
+        QVERIFY2(stop == focusedAfter,
+                 qPrintable(QStringLiteral("the focus stopped on %1 on its way to %2")
+                                .arg(stop, focusedAfter)));
+}
+
+QTEST_MAIN(ToolkitInputTest)
+#include "toolkit_input_test.moc"
