@@ -128,6 +128,8 @@ void ToolkitInputTest::theFocusLeavesWithTheFrameAndComesBack_data() {
     row("the first of the tab order hidden meanwhile: the next one", kFramed, "first", {"first"},
         {}, second);
     row("a disabled control is passed over", kFramed, "third", {"third"}, {"first"}, second);
+    row("it was disabled meanwhile: the first of the tab order", kFramed, "third", {}, {"third"},
+        first);
     row("the guard's tab order decides, not the layout's", reversed, "buttonSecond",
         {"buttonSecond"}, {}, third);
     row("nothing left to take it", kFramed, "first", {"first", "buttonSecond", "third"}, {},

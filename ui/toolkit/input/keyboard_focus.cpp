@@ -58,7 +58,9 @@ bool HiddenFocusGuard::eventFilter(QObject* watched, QEvent* event) {
         lastInFrame_ = focused;
         focused->clearFocus();
     } else if (event->type() == QEvent::Show && !(focusInFrame && focused->isVisible())) {
-        QWidget* target = lastInFrame_ && lastInFrame_->isVisible() ? lastInFrame_.data() : nullptr;
+        QWidget* target = lastInFrame_ && lastInFrame_->isVisible() && lastInFrame_->isEnabled()
+                              ? lastInFrame_.data()
+                              : nullptr;
         for (auto it = tabOrder_.begin(); !target && it != tabOrder_.end(); ++it)
             if (takesTabFocus(**it))
                 target = *it;
