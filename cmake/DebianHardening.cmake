@@ -16,6 +16,8 @@
 # the flags and says so.
 option(WHIRLOMAT_DEBIAN_HARDENING
     "Build with Debian's hardening flags when dpkg-buildflags is there" ON)
+# Whether the flags were applied: the package test checks them only then.
+set(WHIRLOMAT_HARDENED OFF)
 if(NOT WHIRLOMAT_DEBIAN_HARDENING)
     return()
 endif()
@@ -79,3 +81,4 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 list(JOIN shown " " shown)
 list(JOIN ldflags " " linked)
 message(STATUS "Debian hardening: ${shown}; linked with ${linked} -pie")
+set(WHIRLOMAT_HARDENED ON)

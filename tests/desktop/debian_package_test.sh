@@ -8,12 +8,18 @@
 # installed files under /usr; its program is hardened as Debian builds its own (PIE, full RELRO,
 # stack protector, fortify, no unneeded section), and Debian's own checker, lintian, reports no
 # error, no warning and no hardening tag about it.
-# Usage: debian_package_test.sh BUILD_DIR VERSION
+# Usage: debian_package_test.sh BUILD_DIR VERSION HARDENED (ON when the build has the hardening flags)
 # Exits 77 (skipped) where the Debian packaging tools are missing, and after the other checks
 # where lintian is.
 set -eu
 build=$1
 version=$2
+hardened=${3:-OFF}
+if [ "$hardened" != ON ]; then
+    # A sanitizer build, or one configured without dpkg-buildflags, is not what the package ships.
+    echo "SKIP: this build has no Debian hardening flags, which the package is built with"
+    exit 77
+fi
 # dpkg-dev also brings dpkg-buildflags, without which the build has no hardening flags.
 for tool in dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev readelf:binutils nm:binutils; do
     if ! command -v "${tool%%:*}" >/dev/null; then
