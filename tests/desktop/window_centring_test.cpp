@@ -52,11 +52,13 @@ void WindowCentringTest::theDisplayWindowsClientAreaStandsAtItsStoredPlace() {
     DisplayWindow window([](const QString&) {}, whirlomat::monotonicClock());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(!window.windowHandle()->frameMargins().isNull(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.windowHandle()->frameMargins().top() > 0, 10000);
     // 2175 and 3585 twips from the screen's top-left, at 15 twips to the pixel.
     const QPoint stored(145, 239);
     QTRY_COMPARE_WITH_TIMEOUT(window.mapToGlobal(QPoint(0, 0)), stored, 10000);
-    QVERIFY2(window.frameGeometry().top() < stored.y(), "the title bar stands above the place");
+    // Qt learns the frame's place a moment after the client's.
+    QTRY_VERIFY2_WITH_TIMEOUT(window.windowHandle()->frameGeometry().top() < stored.y(),
+                              "the title bar stands above the place", 10000);
 }
 
 QTEST_MAIN(WindowCentringTest)
