@@ -21,8 +21,8 @@ inline constexpr int kClientHeightTwips = 3195;
 inline constexpr int kScreenLeftTwips = 2175;
 inline constexpr int kScreenTopTwips = 3585;
 
-inline constexpr FontSpec kWindowFont{font::kAgencyFb, 8.25};  // for controls that set none
-inline constexpr FontSpec kDigitFont{font::kAgencyFb, 144, FontStyle::Bold};
+inline constexpr FontSetting kWindowFont{font::kAgencyFb, 8.25};  // for controls that set none
+inline constexpr FontSetting kDigitFont{font::kAgencyFb, 144, FontStyle::Bold};
 
 inline constexpr ControlLayout kSpeedSlider{"Slider1", {1440, 2520, 9615, 615}};
 inline constexpr ControlLayout kSpeedLabel{

@@ -26,11 +26,11 @@ inline constexpr int kClientWidthTwips = 13335;
 inline constexpr int kClientHeightTwips = 8415;
 
 // Fonts.
-inline constexpr FontSpec kWindowFont{font::kMsSansSerif, 8.25};  // for controls that set none
-inline constexpr FontSpec kDigitFont{font::kAgencyFb, 222, FontStyle::Bold};
-inline constexpr FontSpec kButtonFont{font::kAgencyFb, 24, FontStyle::Bold};
-inline constexpr FontSpec kTextBoxFont{font::kAgencyFb, 30};
-inline constexpr FontSpec kSpeedCaptionFont{font::kMsSansSerif, 17.25};
+inline constexpr FontSetting kWindowFont{font::kMsSansSerif, 8.25};  // for controls that set none
+inline constexpr FontSetting kDigitFont{font::kAgencyFb, 222, FontStyle::Bold};
+inline constexpr FontSetting kButtonFont{font::kAgencyFb, 24, FontStyle::Bold};
+inline constexpr FontSetting kTextBoxFont{font::kAgencyFb, 30};
+inline constexpr FontSetting kSpeedCaptionFont{font::kMsSansSerif, 17.25};
 
 // The digit area.
 inline constexpr ControlLayout kDigitPanel{"Frame2", {0, 0, 13335, 8444}};

@@ -17,7 +17,7 @@ namespace whirlomat {
 struct ControlLayout {
     const char* name;
     TwipsRect place;
-    FontSpec font = {};
+    FontSetting font = {};
 };
 
 // Names, places and fonts `control` as its row says.

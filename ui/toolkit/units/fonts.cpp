@@ -27,12 +27,12 @@ namespace {
 constexpr int kAgencyFbStretch = 88;  // percent of the substitute's own width
 }  // namespace
 
-QFont layoutFont(const FontSpec& spec) {
-    const QString family = QString::fromLatin1(spec.family);
+QFont layoutFont(const FontSetting& setting) {
+    const QString family = QString::fromLatin1(setting.family);
     QFont font(family);
-    font.setPixelSize(static_cast<int>(std::lround(spec.points * kLogicalDpi / kPointsPerInch)));
-    font.setBold(spec.style != FontStyle::Regular);
-    font.setItalic(spec.style == FontStyle::BoldItalic);
+    font.setPixelSize(static_cast<int>(std::lround(setting.points * kLogicalDpi / kPointsPerInch)));
+    font.setBold(setting.style != FontStyle::Regular);
+    font.setItalic(setting.style == FontStyle::BoldItalic);
     // The condensed face the layout names is narrower still than its substitute: without this the
     // number text shows four and a half of its five digits and "Auto- Spinner" is clipped.
     if (family == QLatin1String(font::kAgencyFb))

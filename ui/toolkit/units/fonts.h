@@ -18,7 +18,7 @@ inline constexpr const char* kMsSansSerif = "MS Sans Serif";
 enum class FontStyle { Regular, Bold, BoldItalic };
 
 // A font as a layout table names it: family, size in points, style.
-struct FontSpec {
+struct FontSetting {
     const char* family = nullptr;
     double points = 0;
     FontStyle style = FontStyle::Regular;
@@ -27,6 +27,6 @@ struct FontSpec {
 // Registers our substitutes for the families the layouts name (once; later calls do nothing).
 void installFontSubstitutes();
 
-QFont layoutFont(const FontSpec& spec);
+QFont layoutFont(const FontSetting& setting);
 
 }  // namespace whirlomat
