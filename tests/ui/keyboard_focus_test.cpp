@@ -17,13 +17,6 @@ namespace {
 // Focus "" is no control at all: keys then reach only the window.
 const QString kNoFocus;
 
-QStringList strings(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* text : texts)
-        list << QString::fromLatin1(text);
-    return list;
-}
-
 const char* const kButtons[] = {"cmdstart",     "cmdPause", "cmdSpin", "cmdAuto",
                                 "CmdPauseAuto", "cmdClear", "cmdExit"};
 

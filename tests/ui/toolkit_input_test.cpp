@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "toolkit/input/keyboard_focus.h"
+#include "widget_lookup.h"
 
 using whirlomat::FocusFollowsSwap;
 using whirlomat::HiddenFocusGuard;
@@ -24,13 +25,6 @@ namespace {
 const QString kNoFocus = QStringLiteral("(no focus)");
 
 using Names = std::initializer_list<const char*>;
-
-QStringList strings(Names texts) {
-    QStringList list;
-    for (const char* text : texts)
-        list << QString::fromLatin1(text);
-    return list;
-}
 
 QString focusName() {
     QWidget* focused = QApplication::focusWidget();

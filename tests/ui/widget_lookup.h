@@ -9,7 +9,9 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTest>
+#include <initializer_list>
 
 template <typename T = QWidget>
 T* child(const QObject& window, const char* name) {
@@ -17,6 +19,14 @@ T* child(const QObject& window, const char* name) {
     if (!found)
         qFatal("no control named %s", name);
     return found;
+}
+
+// Names written as Latin-1 literals, as a table row lists them.
+inline QStringList strings(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromLatin1(text);
+    return list;
 }
 
 // A place given in twips, in pixels at 96 dpi (15 twips to a pixel).
