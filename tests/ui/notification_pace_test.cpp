@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,9 @@ struct PaceCase {
     std::vector<int> changesMs;  // change k (from 1) sets the value k
     // Each notification as "moment=value told".
     std::string expected;
+    int periodMs = 100;  // of every change
+    // Moments counted as told without a notification (the focus coming to the control).
+    std::vector<int> restartsMs = {};
 };
 
 struct Told {
@@ -51,22 +56,29 @@ TEST_P(NotificationPaceRules, ToldAtMostOncePerPeriodEndingOnTheLastValue) {
     int value = 0;
     bool waiting = false;
     std::vector<Told> told;
-    const auto notify = [&] {
+    // As the pacer's timer: a notification moved later since it was planned is planned again.
+    std::function<void()> notify = [&] {
         waiting = false;
         if (pace.notifyDue(clock.now()))
             told.push_back({msOf(clock.now()), value});
+        else if (const auto due = pace.due()) {
+            waiting = true;
+            clock.post(*due, notify);
+        }
     };
     for (std::size_t k = 0; k < c.changesMs.size(); ++k) {
         clock.post(Milliseconds(c.changesMs[k]), [&, k] {
             value = static_cast<int>(k) + 1;
-            const auto due = pace.changed(clock.now());
+            const auto due = pace.changed(clock.now(), Milliseconds(c.periodMs));
             if (!waiting) {
                 waiting = true;
                 clock.post(due, notify);
             }
         });
     }
-    clock.advance(Milliseconds(c.changesMs.back() + 1000));
+    for (const int restartMs : c.restartsMs)
+        clock.post(Milliseconds(restartMs), [&] { pace.restartAt(clock.now()); });
+    clock.advance(Milliseconds(c.changesMs.back() + 2000));
 
     std::string log;
     for (const Told& t : told)
@@ -75,9 +87,14 @@ TEST_P(NotificationPaceRules, ToldAtMostOncePerPeriodEndingOnTheLastValue) {
     // What holds for every case, whatever its moments.
     ASSERT_FALSE(told.empty());
     for (std::size_t i = 1; i < told.size(); ++i)
-        EXPECT_GE(told[i].atMs - told[i - 1].atMs, 100) << "two notifications within 100 ms";
+        EXPECT_GE(told[i].atMs - told[i - 1].atMs, c.periodMs)
+            << "two notifications within a period";
     EXPECT_EQ(told.back().value, static_cast<int>(c.changesMs.size())) << "the last value untold";
-    EXPECT_LE(told.back().atMs - c.changesMs.back(), 100) << "the last value told late";
+    // A restart holds everything for a period from it.
+    int lastMs = c.changesMs.back();
+    for (const int restartMs : c.restartsMs)
+        lastMs = std::max(lastMs, restartMs);
+    EXPECT_LE(told.back().atMs - lastMs, c.periodMs) << "the last value told late";
     EXPECT_FALSE(pace.due()) << "a notification left pending";
 }
 
@@ -98,7 +115,24 @@ INSTANTIATE_TEST_SUITE_P(
         PaceCase{"changes_slower_than_the_period_told_as_they_come", every(0, 600, 150),
                  "0=1 150=2 300=3 450=4 600=5"},
         PaceCase{"changes_every_70ms_told_on_the_next_period", every(0, 350, 70),
-                 "0=1 100=2 200=3 300=5 400=6"}),
+                 "0=1 100=2 200=3 300=5 400=6"},
+        // A box the program rewrites, told once a second while it has the focus.
+        PaceCase{"burst_at_1ms_with_a_period_of_a_second", every(0, 2500),
+                 "0=1 1000=1001 2000=2001 3000=2501", 1000},
+        PaceCase{"change_after_a_long_quiet_period_told_at_once", {0, 1200}, "0=1 1200=2", 1000},
+        // The focus coming: nothing of the control before it, and a period of quiet after it.
+        PaceCase{"change_soon_after_a_restart_waits_a_period_from_it",
+                 {0, 260},
+                 "0=1 350=2",
+                 100,
+                 {250}},
+        PaceCase{"restart_moves_a_pending_notification_later", {0, 30}, "0=1 180=2", 100, {80}},
+        PaceCase{"restart_before_any_change_holds_the_first_one", {20}, "100=1", 100, {0}},
+        PaceCase{"rewrites_at_1ms_after_a_restart",
+                 std::vector<int>{0} + every(300, 1800),
+                 "0=1 1250=952 2250=1502",
+                 1000,
+                 {250}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

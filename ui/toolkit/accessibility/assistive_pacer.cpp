@@ -8,6 +8,7 @@
 #include <QBasicTimer>
 #include <QCoreApplication>
 #include <QHash>
+#include <QPointer>
 #include <QTimerEvent>
 #include <QWidget>
 #include <algorithm>
@@ -53,6 +54,13 @@ unsigned heldKind(QAccessible::Event type) {
     }
 }
 
+using namespace std::chrono_literals;
+
+// A control the program keeps rewriting is told at a pace one can listen to: a whole number at
+// most once a second where the user is, twice a second elsewhere.
+constexpr Nanoseconds kFocusedRewritePeriod = 1s;
+constexpr Nanoseconds kRewritePeriod = 500ms;
+
 // Assistive technology lives in real time, whatever clock the windows' timers run on: the pacer
 // waits on Qt's own timers, which count on this same steady clock.
 Nanoseconds steadyNow() {
@@ -69,6 +77,8 @@ public:
     ~AssistivePacer() override;
 
     void pace(QWidget& widget);
+    // The widget whose text the program is writing, or none; returns the one before.
+    QWidget* setProgramWriting(QWidget* widget) { return std::exchange(programWriting_, widget); }
 
     // Takes every message Qt sends to assistive technology.
     static void onUpdate(QAccessibleEvent* event);
@@ -81,15 +91,19 @@ private:
     struct Control {
         NotificationPace pace;
         unsigned held = 0;
-        QString toldText;  // the text as assistive technology was last told it
+        bool heldProgramWrite = false;  // the held text change includes a write by the program
+        QString toldText;               // the text as assistive technology was last told it
     };
 
     AssistivePacer();
+    static QObject* objectOf(QAccessibleEvent& event);
     bool hold(QAccessibleEvent& event);
+    void focusMoved(QObject* focused);
     void tell(QAccessibleEvent& event) const;
     void tellChanges(QWidget& widget, Control& control) const;
     void tellTextChange(QWidget& widget, const QString& before, const QString& after,
                         int cursor) const;
+    void tellWholeText(QWidget& widget, const QString& before, const QString& after) const;
     void planTimer(Nanoseconds due, Nanoseconds now);
 
     static AssistivePacer* current_;
@@ -97,6 +111,8 @@ private:
     QBasicTimer timer_;
     Nanoseconds timerDue_{};
     QAccessible::UpdateHandler next_ = nullptr;
+    QWidget* programWriting_ = nullptr;
+    QPointer<QObject> focused_;
 };
 
 AssistivePacer* AssistivePacer::current_ = nullptr;
@@ -125,24 +141,61 @@ void AssistivePacer::pace(QWidget& widget) {
 }
 
 void AssistivePacer::onUpdate(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus)
+        current_->focusMoved(objectOf(*event));
     if (!current_->hold(*event))
         current_->tell(*event);
+}
+
+QObject* AssistivePacer::objectOf(QAccessibleEvent& event) {
+    if (QObject* object = event.object())
+        return object;
+    QAccessibleInterface* iface = event.accessibleInterface();
+    return iface ? iface->object() : nullptr;
+}
+
+// A screen reader takes a caret or text message of a control that comes before the control's
+// focus message as the focus already being there, and announces nothing when the focus message
+// follows. So the newly focused control is told nothing for a period, and what the control that
+// lost the focus held about its caret and selection, which no one follows any more, is dropped;
+// its text and name stay held, so that their final values are still told.
+void AssistivePacer::focusMoved(QObject* focused) {
+    const Nanoseconds now = steadyNow();
+    if (focused_ && focused_ != focused)
+        if (const auto left = controls_.find(focused_.data()); left != controls_.end())
+            left->held &= ~(kCaret | kSelection);
+    focused_ = focused;
+    const auto control = controls_.find(focused);
+    if (control == controls_.end())
+        return;
+    control->held &= ~(kCaret | kSelection);
+    control->pace.restartAt(now);
+    if (const auto due = control->pace.due())
+        planTimer(*due, now);
 }
 
 bool AssistivePacer::hold(QAccessibleEvent& event) {
     const unsigned kind = heldKind(event.type());
     if (!kind || event.child() >= 0)
         return false;
-    QObject* object = event.object();
-    if (!object)
-        if (QAccessibleInterface* iface = event.accessibleInterface())
-            object = iface->object();
+    QObject* object = objectOf(event);
     const auto control = controls_.find(object);
     if (control == controls_.end())
         return false;
+    // A program write leaves the caret where the user left it, or at the start of a box no one is
+    // in: nothing to tell.
+    const bool byProgram = object == programWriting_;
+    if (byProgram && (kind & (kCaret | kSelection)))
+        return true;
     control->held |= kind;
+    Nanoseconds period = NotificationPace::kPeriod;
+    if ((byProgram && kind == kText) || kind == kName) {
+        control->heldProgramWrite = control->heldProgramWrite || kind == kText;
+        const bool focused = object->isWidgetType() && static_cast<QWidget*>(object)->hasFocus();
+        period = focused ? kFocusedRewritePeriod : kRewritePeriod;
+    }
     const Nanoseconds now = steadyNow();
-    planTimer(control->pace.changed(now), now);
+    planTimer(control->pace.changed(now, period), now);
     return true;
 }
 
@@ -187,13 +240,17 @@ void AssistivePacer::timerEvent(QTimerEvent* event) {
 // Told as it is now: what the control holds is what assistive technology reads when it asks.
 void AssistivePacer::tellChanges(QWidget& widget, Control& control) const {
     const unsigned held = std::exchange(control.held, 0U);
+    const bool programWrote = std::exchange(control.heldProgramWrite, false);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&widget);
     if (!iface || !QAccessible::isActive())
         return;
     QAccessibleTextInterface* text = iface->textInterface();
     if ((held & kText) && text) {
         const QString now = wholeText(*text);
-        tellTextChange(widget, control.toldText, now, text->cursorPosition());
+        if (programWrote)
+            tellWholeText(widget, control.toldText, now);
+        else
+            tellTextChange(widget, control.toldText, now, text->cursorPosition());
         control.toldText = now;
     }
     if ((held & kCaret) && text) {
@@ -254,6 +311,15 @@ void AssistivePacer::tellTextChange(QWidget& widget, const QString& before, cons
     }
 }
 
+// A number read out whole: the piece of it that changed means nothing to a listener.
+void AssistivePacer::tellWholeText(QWidget& widget, const QString& before,
+                                   const QString& after) const {
+    if (before == after)
+        return;
+    QAccessibleTextUpdateEvent change(&widget, 0, before, after);
+    tell(change);
+}
+
 // While nobody listens, Qt sends no messages and the controls change untold: what is told
 // starts again from what they show when someone comes.
 void AssistivePacer::accessibilityActiveChanged(bool active) {
@@ -261,6 +327,7 @@ void AssistivePacer::accessibilityActiveChanged(bool active) {
         return;
     for (auto control = controls_.begin(); control != controls_.end(); ++control) {
         control->held = 0;
+        control->heldProgramWrite = false;
         QAccessibleInterface* iface =
             QAccessible::queryAccessibleInterface(static_cast<QWidget*>(control.key()));
         if (QAccessibleTextInterface* text = iface ? iface->textInterface() : nullptr)
@@ -272,6 +339,13 @@ void AssistivePacer::accessibilityActiveChanged(bool active) {
 
 void paceForAssistiveTechnology(QWidget& widget) {
     AssistivePacer::instance().pace(widget);
+}
+
+ProgramWrite::ProgramWrite(QWidget& widget)
+    : previous_(AssistivePacer::instance().setProgramWriting(&widget)) {}
+
+ProgramWrite::~ProgramWrite() {
+    AssistivePacer::instance().setProgramWriting(previous_);
 }
 
 }  // namespace whirlomat

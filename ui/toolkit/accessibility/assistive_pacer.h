@@ -6,13 +6,20 @@
 // What assistive technology is told of controls that change faster than anyone can follow. Qt
 // tells it of every change of a label's caption or a text box's text at once, from inside the
 // write: at 1 ms that is thousands of messages a second over the accessibility bus, which a screen
-// reader falls minutes behind on while the whole desktop pays for them. For a paced control, Qt's
-// own messages about its name and text are held back, and at the moments NotificationPace allows
-// the pacer tells what changed since it last told, read from the control as it is then: its name,
-// the text inserted and removed, the caret and the selection. A question from assistive
-// technology is answered by Qt's interfaces, from the control as it is, as before; the control's
-// change handlers run inside the write as before. Other messages (focus, showing, states) pass
-// at once.
+// reader falls minutes behind on while the whole desktop pays for them, and the pieces of text
+// that changed, which it reads out as fragments of a number. For a paced control, Qt's own
+// messages about its name and text are held back, and at the moments NotificationPace allows the
+// pacer tells what changed since it last told, read from the control as it is then:
+// - a text the program wrote (ProgramWrite) as the whole old text replaced by the whole new one,
+//   with no caret move, once a second while the control has the focus and twice a second
+//   otherwise; so are captions;
+// - the user's own edits, caret moves and selections as the text inserted and removed, the caret
+//   and the selection, ten times a second.
+// The focus comes first: when it moves, its message passes at once, the control that lost it
+// drops its held caret and selection messages, and the one that gained it is told nothing for a
+// period from then. A question from assistive technology is answered by Qt's interfaces, from the
+// control as it is; the control's change handlers run inside the write as before. Other messages
+// (showing, states) pass at once.
 //
 // Work-around: Qt sends an accessibility event for every change, at once; this file can go when
 // Qt paces them itself. Qt has no setting for this: the pacer stands between Qt and its platform
@@ -24,5 +31,17 @@ namespace whirlomat {
 
 // Paces what assistive technology is told of the widget's name and text, for as long as it lives.
 void paceForAssistiveTechnology(QWidget& widget);
+
+// While it lives, changes to the paced widget's text are the program's writes, not the user's.
+class ProgramWrite {
+public:
+    explicit ProgramWrite(QWidget& widget);
+    ~ProgramWrite();
+    ProgramWrite(const ProgramWrite&) = delete;
+    ProgramWrite& operator=(const ProgramWrite&) = delete;
+
+private:
+    QWidget* previous_;
+};
 
 }  // namespace whirlomat

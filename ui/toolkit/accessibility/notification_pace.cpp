@@ -4,14 +4,26 @@
 
 #include "notification_pace.h"
 
+#include <algorithm>
+
 namespace whirlomat {
 
-NotificationPace::Nanoseconds NotificationPace::changed(Nanoseconds now) {
+NotificationPace::Nanoseconds NotificationPace::changed(Nanoseconds now, Nanoseconds period) {
     if (!due_) {
-        const bool quiet = !lastNotified_ || now - *lastNotified_ >= kPeriod;
-        due_ = quiet ? now : *lastNotified_ + kPeriod;
+        period_ = period;
+        due_ = lastNotified_ ? std::max(now, *lastNotified_ + period) : now;
+    } else if (period > period_) {
+        period_ = period;
+        if (lastNotified_)
+            due_ = std::max(*due_, *lastNotified_ + period);
     }
     return *due_;
+}
+
+void NotificationPace::restartAt(Nanoseconds now) {
+    lastNotified_ = now;
+    if (due_)
+        due_ = std::max(*due_, now + period_);
 }
 
 bool NotificationPace::notifyDue(Nanoseconds now) {

@@ -44,6 +44,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 }
 
 void TextBox::write(const QString& text) {
+    const ProgramWrite byProgram(*this);
     setText(text);
     // Someone typing here keeps the caret after what they typed.
     if (!hasFocus())

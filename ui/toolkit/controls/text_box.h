@@ -7,7 +7,7 @@
 // only when the text really differs from before, and a mouse click on it. Its character limit
 // (maxLength) stops typing and cuts longer program writes. Its caret stops blinking, shown, a while
 // after the last input (CaretBlinkTimeout). Assistive technology hears of its changes at a
-// person's pace (AssistivePacer).
+// person's pace (AssistivePacer), of a program write as the whole text replaced.
 
 #include <QLineEdit>
 
