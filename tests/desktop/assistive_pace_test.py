@@ -8,9 +8,10 @@ openbox, and an AT-SPI listener that records every event a screen reader asks fo
 Usage (on a session bus of its own, with Debian's /usr/bin/python3):
     dbus-run-session -- /usr/bin/python3 assistive_pace_test.py WHIRLOMAT
 
-During a countdown at 1 ms each control is heard of at most ten times a second; after "Pause"
+During a countdown at 1 ms each control is heard of at most twice a second; after "Pause"
 every cell's last announced name is the digit it shows, and the number text rebuilt from the
-text changes heard is the text the box shows; at the end of a countdown "End Time" is heard
+text changes heard is the text the box shows; what the program writes into the number and product
+boxes is heard as whole texts replaced, never pieces, and without caret moves; at the end of a countdown "End Time" is heard
 appearing as a notification, and not again when it goes.
 """
 
@@ -24,9 +25,9 @@ import pyatspi
 import sessions
 from accessibility_test import TIMEOUT, Program
 
-PERIOD = 0.1  # seconds: a control is heard of at most once in this time
+PERIOD = 0.5  # seconds: a control the program rewrites is heard of at most once in this time
 RUN = 3.0  # seconds of countdown at 1 ms
-SETTLE = 0.5  # seconds for the last paced notifications to arrive (they are due within PERIOD)
+SETTLE = 1.0  # seconds for the last paced notifications to arrive (they are due within PERIOD)
 ANNOUNCED_ROLES = (pyatspi.ROLE_NOTIFICATION, pyatspi.ROLE_ALERT)
 
 
@@ -105,7 +106,7 @@ def countdown_is_heard_at_a_persons_pace(program):
           f"{max(per_source.values(), default=0)}, allowed {allowed}")
     too_many = {f"{source.name or source.getRoleName()} {kind}": count
                 for (source, kind), count in per_source.items() if count > allowed}
-    assert not too_many, f"heard more often than ten times a second: {too_many}"
+    assert not too_many, f"heard more often than twice a second: {too_many}"
     names = [event for event in heard if event.type.endswith("accessible-name")]
     assert len(names) >= RUN / PERIOD / 2, f"the units cell was hardly heard: {len(names)} names"
 
@@ -125,6 +126,27 @@ def after_pause_the_last_heard_is_shown(program):
     heard_text = rebuilt(before, heard, number)
     assert heard_text == shown, f"the text changes heard make {heard_text}, the box shows {shown}"
     print(f"  {before} counted down to {shown}, heard as {heard_text}")
+
+
+def program_writes_are_heard_whole(program):
+    before, heard = program.run
+    for name, text in (("Number", before), ("Product", None)):
+        box = program.one(name, pyatspi.ROLE_TEXT)
+        changes = 0
+        for event in heard:
+            if event.source != box:
+                continue
+            assert not event.type.startswith("object:text-caret-moved"), \
+                f"a program write moved the caret of the {name} box"
+            if not event.type.startswith("object:text-changed"):
+                continue
+            changes += 1
+            assert event.detail1 == 0, \
+                f"the {name} box told a piece {event.data!r} at {event.detail1}, not its whole text"
+            if event.type.endswith(":delete") and text is not None:
+                assert event.data == text, f"the {name} box removed {event.data!r} of {text!r}"
+            text = event.data if event.type.endswith(":insert") else ""
+        assert changes, f"nothing was heard of the {name} box during the countdown"
 
 
 def end_of_countdown_is_announced(program):
@@ -158,6 +180,7 @@ def exit_ends_the_program(program):
 CHECKS = [
     countdown_is_heard_at_a_persons_pace,
     after_pause_the_last_heard_is_shown,  # reads the run of the check before it
+    program_writes_are_heard_whole,  # and so does this one
     end_of_countdown_is_announced,
     exit_ends_the_program,  # last: it ends the program
 ]

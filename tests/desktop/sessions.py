@@ -22,10 +22,11 @@ import tempfile
 import time
 import traceback
 
-# What a screen reader listens to: text, name and description, children and state, visible data
-# and value changes, and the focus.
+# What a screen reader listens to: text and caret, name and description, children and state,
+# visible data and value changes, and the focus.
 SCREEN_READER_EVENTS = [
     "object:text-changed",
+    "object:text-caret-moved",
     "object:property-change:accessible-name",
     "object:property-change:accessible-description",
     "object:property-change:accessible-value",
@@ -73,6 +74,12 @@ def start(command, **kwargs):
     return process
 
 
+def own(pid):
+    """Takes a daemon that this process adopted as one it started: stop() leaves it running, and
+    its starter ends it by its id."""
+    _started.add(pid)
+
+
 def stop(process, grace=5.0):
     if process.poll() is None:
         process.terminate()
@@ -84,7 +91,7 @@ def stop(process, grace=5.0):
     _stop_adopted(grace)
 
 
-def _adopted():
+def adopted():
     """Processes handed to this one when their parent ended; not the ones it started itself."""
     mine = str(os.getpid())
     found = []
@@ -101,12 +108,12 @@ def _adopted():
 
 
 def _stop_adopted(grace):
-    adopted = _adopted()
-    for pid in adopted:
+    orphans = adopted()
+    for pid in orphans:
         with contextlib.suppress(ProcessLookupError):
             os.kill(pid, signal.SIGTERM)
     deadline = time.monotonic() + grace
-    for pid in adopted:
+    for pid in orphans:
         with contextlib.suppress(ChildProcessError):
             while os.waitpid(pid, os.WNOHANG)[0] == 0:
                 if time.monotonic() > deadline:
