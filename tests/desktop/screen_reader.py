@@ -140,6 +140,8 @@ class Orca:
     def __init__(self, process, log_path):
         self.process = process
         self.log_path = log_path
+        self._read = 0  # bytes of the log read so far, up to a line's end
+        self._said = []
 
     @property
     def pid(self):
@@ -148,10 +150,15 @@ class Orca:
     def said(self):
         """Every utterance so far, as (wall-clock seconds since midnight, text)."""
         try:
-            with open(self.log_path, errors="replace") as log:
-                return utterances(log.read())
+            with open(self.log_path, "rb") as log:
+                log.seek(self._read)
+                new = log.read()
         except FileNotFoundError:  # Orca has not opened it yet
             return []
+        whole = new[:new.rfind(b"\n") + 1]
+        self._read += len(whole)
+        self._said += utterances(whole.decode(errors="replace"))
+        return list(self._said)
 
     def wait_said(self, wanted, timeout, what, after=0.0):
         """Waits for an utterance after `after` for which wanted(text) is true; returns it."""
