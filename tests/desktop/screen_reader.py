@@ -27,9 +27,15 @@ PACKAGES = {"orca": "orca", "speech-dispatcher": "speech-dispatcher"}
 SPEECHD_SETTINGS = "/etc/speech-dispatcher"
 START_TIMEOUT = 60  # seconds for speech-dispatcher or Orca to come up on a busy machine
 
+# Orca's debug log lists every accessible an event is about, in detail: its states, relations,
+# actions, attributes and path, each asked of the program over the bus. An Orca without a debug
+# log asks none of that; the log here keeps the rest, what Orca says among it.
+QUIET_DETAILS = """\
+from orca import debug
+debug.getAccessibleDetails = lambda level, acc, indent="", includeApp=True: ""
+"""
 # Orca flushes its debug log in blocks; line by line, a test can wait for what it says.
 LINE_BUFFERED_LOG = """\
-from orca import debug
 if debug.debugFile:
     debug.debugFile.reconfigure(line_buffering=True)
 """
@@ -178,7 +184,7 @@ def orca(env, log_path, line_buffered=True):
     prefs = os.path.join(env["XDG_DATA_HOME"], "orca")
     os.makedirs(prefs, exist_ok=True)
     with open(os.path.join(prefs, "orca-customizations.py"), "w") as customizations:
-        customizations.write(LINE_BUFFERED_LOG if line_buffered else "")
+        customizations.write(QUIET_DETAILS + (LINE_BUFFERED_LOG if line_buffered else ""))
     process = sessions.start(["orca", f"--debug-file={log_path}"], env=env,
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     reader = Orca(process, log_path)

@@ -56,10 +56,12 @@ unsigned heldKind(QAccessible::Event type) {
 
 using namespace std::chrono_literals;
 
-// A control the program keeps rewriting is told at a pace one can listen to: a whole number at
-// most once a second where the user is, twice a second elsewhere.
-constexpr Nanoseconds kFocusedRewritePeriod = 1s;
-constexpr Nanoseconds kRewritePeriod = 500ms;
+// What the program keeps rewriting is told at a pace one can listen to. A text box, once a
+// second: a whole number that a screen reader reads out where the user is, and only looks into
+// elsewhere, asking back over the bus for each message. A caption, which it barely looks into,
+// twice a second.
+constexpr Nanoseconds kRewrittenTextPeriod = 1s;
+constexpr Nanoseconds kCaptionPeriod = 500ms;
 
 // Assistive technology lives in real time, whatever clock the windows' timers run on: the pacer
 // waits on Qt's own timers, which count on this same steady clock.
@@ -189,10 +191,11 @@ bool AssistivePacer::hold(QAccessibleEvent& event) {
         return true;
     control->held |= kind;
     Nanoseconds period = NotificationPace::kPeriod;
-    if ((byProgram && kind == kText) || kind == kName) {
-        control->heldProgramWrite = control->heldProgramWrite || kind == kText;
-        const bool focused = object->isWidgetType() && static_cast<QWidget*>(object)->hasFocus();
-        period = focused ? kFocusedRewritePeriod : kRewritePeriod;
+    if (byProgram && kind == kText) {
+        control->heldProgramWrite = true;
+        period = kRewrittenTextPeriod;
+    } else if (kind == kName) {
+        period = kCaptionPeriod;
     }
     const Nanoseconds now = steadyNow();
     planTimer(control->pace.changed(now, period), now);
