@@ -16,6 +16,7 @@ the waits here are only bounds for a slow machine.
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -25,7 +26,7 @@ import pyatspi
 
 import screen_reader
 import sessions
-from accessibility_test import TIMEOUT
+from accessibility_test import TIMEOUT, showing
 from keyboard_test import TAB_ORDER, Keyboard, KeyboardProgram
 
 SPEECH_TIMEOUT = 60  # seconds for Orca to say something on a slow, busy machine
@@ -47,12 +48,8 @@ class HeardProgram(KeyboardProgram):
         return int(self.one("Multiplier", pyatspi.ROLE_TEXT).queryText().getText(0, -1) or 0)
 
     def counting(self):
-        return self.named("Pause", pyatspi.ROLE_PUSH_BUTTON) is not None and showing(
-            self.named("Pause", pyatspi.ROLE_PUSH_BUTTON))
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
+        pause = self.named("Pause", pyatspi.ROLE_PUSH_BUTTON)
+        return pause is not None and showing(pause)
 
 
 def activate_window(program):
@@ -133,10 +130,8 @@ CHECKS = [
 
 
 def main(program_path):
-    for tool, package in (("xdotool", "xdotool"),):
-        if not any(os.access(os.path.join(d, tool), os.X_OK)
-                   for d in os.environ.get("PATH", "").split(":")):
-            sessions.skip(f"{tool} is not installed (Debian package {package})")
+    if shutil.which("xdotool") is None:
+        sessions.skip("xdotool is not installed (Debian package xdotool)")
     reason = screen_reader.missing()
     if reason:
         sessions.skip(reason)
