@@ -25,11 +25,15 @@ namespace {
 // For the tests of the window alone: its slider writes into no main window.
 void noMainWindow(const QString&) {}
 
-int mainWindowCount() {
+template <typename Window>
+int windowCount() {
     int count = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
-        count += qobject_cast<MainWindow*>(window) != nullptr ? 1 : 0;
+        count += qobject_cast<Window*>(window) != nullptr ? 1 : 0;
     return count;
+}
+int mainWindowCount() {
+    return windowCount<MainWindow>();
 }
 }  // namespace
 
@@ -42,6 +46,7 @@ private slots:
     void stateAtCreation();
     void sliderDrivesTheMainWindowsCountdownInterval();
     void sliderCreatesAHiddenMainWindowOnlyWhenNoneExists();
+    void eachWindowExistsAtMostOnce();
     void sliderWritesThroughTheWriterItIsGiven();
     void countdownStepShowsTheDecreasedDigits();
 };
@@ -108,8 +113,7 @@ void DisplayWindowTest::stateAtCreation() {
 void DisplayWindowTest::sliderDrivesTheMainWindowsCountdownInterval() {
     whirlomat::ProgramWindows windows(whirlomat::monotonicClock());
     MainWindow& main = windows.mainWindow();
-    const std::unique_ptr<DisplayWindow> shown = windows.newDisplayWindow();
-    DisplayWindow& display = *shown;
+    DisplayWindow& display = windows.displayWindow();
     child<CaptionLabel>(main, "Label1(2)")->setCaption(QStringLiteral("3"));
     QTest::mouseClick(child(main, "cmdstart"), Qt::LeftButton);
     auto* slider = child<SelectionSlider>(display, "Slider1");
@@ -134,11 +138,12 @@ void DisplayWindowTest::sliderDrivesTheMainWindowsCountdownInterval() {
 
 void DisplayWindowTest::sliderCreatesAHiddenMainWindowOnlyWhenNoneExists() {
     whirlomat::ProgramWindows windows(whirlomat::monotonicClock());
-    const std::unique_ptr<DisplayWindow> display = windows.newDisplayWindow();
+    DisplayWindow& display = windows.displayWindow();
+    QVERIFY(display.isHidden());
     QCOMPARE(mainWindowCount(), 0);
-    child<QSlider>(*display, "Slider1")->setValue(40);
+    child<QSlider>(display, "Slider1")->setValue(40);
     QCOMPARE(mainWindowCount(), 1);
-    child<QSlider>(*display, "Slider1")->setValue(41);
+    child<QSlider>(display, "Slider1")->setValue(41);
     QCOMPARE(mainWindowCount(), 1);
     MainWindow* main = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -147,6 +152,16 @@ void DisplayWindowTest::sliderCreatesAHiddenMainWindowOnlyWhenNoneExists() {
     QVERIFY(main->isHidden());
     QCOMPARE(child<QLineEdit>(*main, "txtInterval")->text(), QStringLiteral("41"));
     QCOMPARE(main, &windows.mainWindow());
+}
+
+void DisplayWindowTest::eachWindowExistsAtMostOnce() {
+    whirlomat::ProgramWindows windows(whirlomat::monotonicClock());
+    DisplayWindow& display = windows.displayWindow();
+    MainWindow& main = windows.mainWindow();
+    QCOMPARE(&windows.displayWindow(), &display);
+    QCOMPARE(&windows.mainWindow(), &main);
+    QCOMPARE(windowCount<DisplayWindow>(), 1);
+    QCOMPARE(mainWindowCount(), 1);
 }
 
 void DisplayWindowTest::sliderWritesThroughTheWriterItIsGiven() {

@@ -59,10 +59,7 @@ DisplayWindow::DisplayWindow(MainIntervalWriter writeMainInterval, TimerClock& c
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(layoutFont(kWindowFont));
-    // The stored place is the client area's. Qt 6.4 hands the window manager a position that
-    // includes the frame when the window is placed before its native window exists; placed after,
-    // the position is the client area's.
-    create();
+    // The stored place is the client area's, and setGeometry places the client area.
     setGeometry(twipsToPixels(kScreenLeftTwips), twipsToPixels(kScreenTopTwips),
                 twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
 
