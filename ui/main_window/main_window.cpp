@@ -53,19 +53,10 @@ void MainWindow::connectSettings() {
     connect(c_.numberBox, &TextBox::changed, this, [&s] { s.numberChanged(); });
 }
 
-// The start-up scheme, and the check marks of each menu group from its table.
+// The start-up scheme, then the check marks.
 void MainWindow::load() {
-    for (const auto& choice : layout::kSchemeChoices)
-        if (choice.atStartUp)
-            applyScheme(choice.scheme);
-    const auto checkStartUpChoice = [](const auto& items, const auto& choices) {
-        for (std::size_t i = 0; i < items.size(); ++i)
-            items[i]->setChecked(choices[i].atStartUp);
-    };
-    checkStartUpChoice(c_.schemeItems, layout::kSchemeChoices);
-    checkStartUpChoice(c_.controlsItems, layout::kControlsChoices);
-    checkStartUpChoice(c_.cellCountItems, layout::kCellCountChoices);
-    checkStartUpChoice(c_.gridItems, layout::kGridChoices);
+    applyScheme(layout::kSchemeChoices[layout::kStartUpScheme].scheme);
+    writeStartUpMarks();
 }
 
 void MainWindow::exitClicked() {

@@ -40,9 +40,10 @@ private:
     void connectSettings();
     void connectMenus();
     void load();
+    void writeStartUpMarks();
     void exitClicked();
 
-    // The menus' choices; each item's check mark is its exclusive group's business.
+    // The menus' actions; the check marks are written after them (main_window_menus.cpp).
     void showCells(const std::array<bool, whirlomat::kCellCount>& shown);
     void applyScheme(const whirlomat::ColourScheme& scheme);
     void showGrid(bool shown);

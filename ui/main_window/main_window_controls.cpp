@@ -4,7 +4,6 @@
 
 #include "main_window_controls.h"
 
-#include <QActionGroup>
 #include <QImageReader>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -78,17 +77,15 @@ QAction* makeSeparator(QMenu* menu, const layout::MenuRow& row) {
     return separator;
 }
 
-// One exclusive group of checkable items, in the order of its choice table.
+// One group of checkable items, in the order of its choice table. No QActionGroup: Qt draws the
+// items of an exclusive group as radio items, and the program writes the marks itself.
 template <std::size_t N, typename Choice>
 std::array<QAction*, N> makeChoices(QMenu* menu, const std::array<Choice, N>& choices) {
-    auto* group = new QActionGroup(menu);
-    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     std::array<QAction*, N> items{};
     for (std::size_t i = 0; i < N; ++i) {
         items[i] = menu->addAction(text(choices[i].item.caption));
         items[i]->setObjectName(text(choices[i].item.name));
         items[i]->setCheckable(true);
-        group->addAction(items[i]);
     }
     return items;
 }

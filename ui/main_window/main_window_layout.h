@@ -115,8 +115,9 @@ inline constexpr std::array<TimerRow, 4> kTimers{{
     {TimerName::countdown, "Timer3"},
 }};
 
-// Menus and their items. Each group's items are exclusive choices; the one checked at start-up
-// is marked.
+// Menus and their items. The items of a group act as options: a click does its row's action, and
+// then the program writes the check marks of the row's group, in the order of the row's
+// marksWritten (indices into the group's table), the clicked item on and the others off.
 struct MenuRow {
     const char* name;
     const char* caption;
@@ -124,47 +125,66 @@ struct MenuRow {
 inline constexpr MenuRow kOutputMenu{"mnuOut", "Output"};
 inline constexpr MenuRow kVisualMenu{"mnuvisual", "Visual"};
 
+template <std::size_t N>
+using MarkOrder = std::array<std::size_t, N>;
+
+// What the load step writes into one group: `checked` on, every other index of `order` off, in
+// that order. An item left out of `order` keeps the mark it was created with (none).
+template <std::size_t N>
+struct StartUpMarks {
+    std::size_t checked;
+    MarkOrder<N> order;
+};
+
 struct CellCountChoice {
     MenuRow item;
     std::array<bool, kCellCount> shown;  // cell 0 (leftmost) to cell 4
-    bool atStartUp = false;
+    MarkOrder<5> marksWritten;
 };
 inline constexpr std::array<CellCountChoice, 5> kCellCountChoices{{
-    {{"mnufive", "5 Numbers"}, {true, true, true, true, true}, true},
-    {{"mnuFour", "4 Numbers"}, {true, true, true, true, false}},
-    {{"mnuThree", "3 Numbers"}, {true, true, true, false, false}},
-    {{"mnuTwo", "2 Numbers"}, {false, true, true, false, false}},
-    {{"mnuOne", "1 Number"}, {false, false, true, false, false}},
+    {{"mnufive", "5 Numbers"}, {true, true, true, true, true}, {0, 1, 2, 3, 4}},
+    {{"mnuFour", "4 Numbers"}, {true, true, true, true, false}, {1, 0, 2, 3, 4}},
+    {{"mnuThree", "3 Numbers"}, {true, true, true, false, false}, {2, 0, 1, 3, 4}},
+    {{"mnuTwo", "2 Numbers"}, {false, true, true, false, false}, {3, 0, 1, 2, 4}},
+    {{"mnuOne", "1 Number"}, {false, false, true, false, false}, {4, 0, 1, 2, 3}},
 }};
 
 struct SchemeChoice {
     MenuRow item;
     ColourScheme scheme;
-    bool atStartUp = false;
+    MarkOrder<4> marksWritten;
 };
+// Negative's mark is always written first, and Grey's before Fluro's once Fluro or Grey is chosen.
 inline constexpr std::array<SchemeChoice, 4> kSchemeChoices{{
-    {{"mnuNormal", "Normal"}, scheme::kNormal},
-    {{"mnuNeg", "Negative"}, scheme::kNegative},
-    {{"MnuFluro", "Fluro"}, scheme::kFluro, true},
-    {{"mnuGrey", "Grey"}, scheme::kGrey},
+    {{"mnuNormal", "Normal"}, scheme::kNormal, {1, 0, 2, 3}},
+    {{"mnuNeg", "Negative"}, scheme::kNegative, {1, 0, 2, 3}},
+    {{"MnuFluro", "Fluro"}, scheme::kFluro, {1, 0, 3, 2}},
+    {{"mnuGrey", "Grey"}, scheme::kGrey, {1, 0, 3, 2}},
 }};
 
-// Two more pairs of exclusive choices: show or hide the grid, and the controls panel.
+// Two more pairs of options: show or hide the grid, and the controls panel.
 struct ShowHideChoice {
     MenuRow item;
     bool shows;
-    bool atStartUp = false;
+    MarkOrder<2> marksWritten;
 };
 inline constexpr MenuRow kSchemesGridSeparator{"mnuhython", "-"};
 inline constexpr std::array<ShowHideChoice, 2> kGridChoices{{
-    {{"mnogrideShow", "Grid -Show"}, true},
-    {{"mnuGridNO", "Grid  -Hide"}, false, true},
+    {{"mnogrideShow", "Grid -Show"}, true, {0, 1}},
+    {{"mnuGridNO", "Grid  -Hide"}, false, {0, 1}},
 }};
 inline constexpr MenuRow kGridControlsSeparator{"mnuhyphon2", "-"};
 inline constexpr std::array<ShowHideChoice, 2> kControlsChoices{{
-    {{"mnuControlHide", "Controls - Hide"}, false},
-    {{"mnuControlShow", "Controls - Show"}, true, true},
+    {{"mnuControlHide", "Controls - Hide"}, false, {0, 1}},
+    {{"mnuControlShow", "Controls - Show"}, true, {0, 1}},
 }};
+
+// The load step: the scheme it applies, then the marks, group after group in this order.
+inline constexpr std::size_t kStartUpScheme = 2;  // Fluro
+inline constexpr StartUpMarks<4> kStartUpSchemeMarks{kStartUpScheme, {1, 0, 3, 2}};
+inline constexpr StartUpMarks<1> kStartUpControlsMarks{1, {1}};  // "Controls - Hide" untouched
+inline constexpr StartUpMarks<5> kStartUpCellCountMarks{0, {4, 3, 2, 1, 0}};
+inline constexpr StartUpMarks<2> kStartUpGridMarks{1, {0, 1}};
 
 // Fixed colours, 0x00BBGGRR.
 inline constexpr ColourValue kPanelGrey = 0x00C0C0C0;  // the controls panel and three text boxes

@@ -3,20 +3,36 @@
 // SPDX-License-Identifier: MIT
 
 // The "Output" and "Visual" menus of the main window. Each item does the action of its row in the
-// layout's choice tables; its exclusive group checks it and clears the others. No variable keeps
-// the choice.
+// layout's choice tables, and then the program writes the check marks of the item's group. No
+// variable keeps the choice, and no mark is ever read back.
 
 #include "main_window/main_window.h"
 #include "main_window/main_window_layout.h"
 
 using namespace whirlomat;
 
+namespace {
+
+// The group's marks in the order given: `checked` on, the others off.
+template <std::size_t N, std::size_t M>
+void writeMarks(const std::array<QAction*, N>& items, std::size_t checked,
+                const layout::MarkOrder<M>& order) {
+    for (std::size_t i : order)
+        items[i]->setChecked(i == checked);
+}
+
+}  // namespace
+
 void MainWindow::connectMenus() {
-    // Each table row and its item, with the handler that takes the row.
+    // Each table row and its item, with the handler that takes the row. Qt toggles a checkable
+    // item as part of the click; the program's own writes after the action set the group right,
+    // so the item clicked stays checked even when it already was.
     const auto connectChoices = [this](const auto& items, const auto& choices, auto handler) {
         for (std::size_t i = 0; i < items.size(); ++i)
-            connect(items[i], &QAction::triggered, this,
-                    [this, handler, &choice = choices[i]] { handler(*this, choice); });
+            connect(items[i], &QAction::triggered, this, [this, handler, &items, i, &choices] {
+                handler(*this, choices[i]);
+                writeMarks(items, i, choices[i].marksWritten);
+            });
     };
     connectChoices(
         c_.cellCountItems, layout::kCellCountChoices,
@@ -29,6 +45,16 @@ void MainWindow::connectMenus() {
     connectChoices(
         c_.controlsItems, layout::kControlsChoices,
         [](MainWindow& w, const layout::ShowHideChoice& row) { w.showControls(row.shows); });
+}
+
+void MainWindow::writeStartUpMarks() {
+    const auto write = [](const auto& items, const auto& marks) {
+        writeMarks(items, marks.checked, marks.order);
+    };
+    write(c_.schemeItems, layout::kStartUpSchemeMarks);
+    write(c_.controlsItems, layout::kStartUpControlsMarks);
+    write(c_.cellCountItems, layout::kStartUpCellCountMarks);
+    write(c_.gridItems, layout::kStartUpGridMarks);
 }
 
 // Output: how many cells are on screen; the engine goes on writing all of them.
