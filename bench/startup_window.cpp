@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
     FirstPaint firstPaint;
     app.installEventFilter(&firstPaint);
 
-    MainWindow window(whirlomat::monotonicClock());
+    whirlomat::MainWindow window(whirlomat::monotonicClock());
     window.show();
     return QApplication::exec();
 }

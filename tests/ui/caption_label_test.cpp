@@ -55,13 +55,14 @@ private slots:
     void everyDigitStandsOnTheSameBaseline();
 
 private:
-    std::unique_ptr<MainWindow> main_;
-    std::unique_ptr<DisplayWindow> display_;
+    std::unique_ptr<whirlomat::MainWindow> main_;
+    std::unique_ptr<whirlomat::DisplayWindow> display_;
 };
 
 void CaptionLabelTest::initTestCase() {
-    main_ = std::make_unique<MainWindow>(whirlomat::monotonicClock());
-    display_ = std::make_unique<DisplayWindow>([](const QString&) {}, whirlomat::monotonicClock());
+    main_ = std::make_unique<whirlomat::MainWindow>(whirlomat::monotonicClock());
+    display_ = std::make_unique<whirlomat::DisplayWindow>([](const QString&) {},
+                                                          whirlomat::monotonicClock());
 }
 
 void CaptionLabelTest::everyDigitStandsOnTheSameBaseline_data() {

@@ -33,7 +33,7 @@ int windowCount() {
     return count;
 }
 int mainWindowCount() {
-    return windowCount<MainWindow>();
+    return windowCount<whirlomat::MainWindow>();
 }
 }  // namespace
 
@@ -62,12 +62,12 @@ void DisplayWindowTest::layout_data() {
 
 void DisplayWindowTest::layout() {
     QFETCH(QRect, place);
-    DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
+    whirlomat::DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
     QCOMPARE(child(display, QTest::currentDataTag())->geometry(), place);
 }
 
 void DisplayWindowTest::stateAtCreation() {
-    DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
+    whirlomat::DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
     QCOMPARE(display.windowTitle(), QStringLiteral("Whirlomat"));
     QCOMPARE(display.size(), QSize(747, 213));
     QVERIFY(!display.windowIcon().isNull());
@@ -112,8 +112,8 @@ void DisplayWindowTest::stateAtCreation() {
 
 void DisplayWindowTest::sliderDrivesTheMainWindowsCountdownInterval() {
     whirlomat::ProgramWindows windows(whirlomat::monotonicClock());
-    MainWindow& main = windows.mainWindow();
-    DisplayWindow& display = windows.displayWindow();
+    whirlomat::MainWindow& main = windows.mainWindow();
+    whirlomat::DisplayWindow& display = windows.displayWindow();
     child<CaptionLabel>(main, "Label1(2)")->setCaption(QStringLiteral("3"));
     QTest::mouseClick(child(main, "cmdstart"), Qt::LeftButton);
     auto* slider = child<SelectionSlider>(display, "Slider1");
@@ -138,16 +138,16 @@ void DisplayWindowTest::sliderDrivesTheMainWindowsCountdownInterval() {
 
 void DisplayWindowTest::sliderCreatesAHiddenMainWindowOnlyWhenNoneExists() {
     whirlomat::ProgramWindows windows(whirlomat::monotonicClock());
-    DisplayWindow& display = windows.displayWindow();
+    whirlomat::DisplayWindow& display = windows.displayWindow();
     QVERIFY(display.isHidden());
     QCOMPARE(mainWindowCount(), 0);
     child<QSlider>(display, "Slider1")->setValue(40);
     QCOMPARE(mainWindowCount(), 1);
     child<QSlider>(display, "Slider1")->setValue(41);
     QCOMPARE(mainWindowCount(), 1);
-    MainWindow* main = nullptr;
+    whirlomat::MainWindow* main = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<MainWindow*>(window))
+        if (auto* found = qobject_cast<whirlomat::MainWindow*>(window))
             main = found;
     QVERIFY(main->isHidden());
     QCOMPARE(child<QLineEdit>(*main, "txtInterval")->text(), QStringLiteral("41"));
@@ -156,18 +156,18 @@ void DisplayWindowTest::sliderCreatesAHiddenMainWindowOnlyWhenNoneExists() {
 
 void DisplayWindowTest::eachWindowExistsAtMostOnce() {
     whirlomat::ProgramWindows windows(whirlomat::monotonicClock());
-    DisplayWindow& display = windows.displayWindow();
-    MainWindow& main = windows.mainWindow();
+    whirlomat::DisplayWindow& display = windows.displayWindow();
+    whirlomat::MainWindow& main = windows.mainWindow();
     QCOMPARE(&windows.displayWindow(), &display);
     QCOMPARE(&windows.mainWindow(), &main);
-    QCOMPARE(windowCount<DisplayWindow>(), 1);
+    QCOMPARE(windowCount<whirlomat::DisplayWindow>(), 1);
     QCOMPARE(mainWindowCount(), 1);
 }
 
 void DisplayWindowTest::sliderWritesThroughTheWriterItIsGiven() {
     QStringList written;
-    DisplayWindow display([&written](const QString& text) { written << text; },
-                          whirlomat::monotonicClock());
+    whirlomat::DisplayWindow display([&written](const QString& text) { written << text; },
+                                     whirlomat::monotonicClock());
     child<QSlider>(display, "Slider1")->setValue(250);
     QCOMPARE(written, QStringList{QStringLiteral("250")});
     QCOMPARE(display.engine().speed, 250);
@@ -175,7 +175,7 @@ void DisplayWindowTest::sliderWritesThroughTheWriterItIsGiven() {
 }
 
 void DisplayWindowTest::countdownStepShowsTheDecreasedDigits() {
-    DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
+    whirlomat::DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
     display.engine().digits[2] = 1;  // 100
     auto* timer = child<IntervalTimer>(display, "tmrDisplay");
     timer->tickNow();

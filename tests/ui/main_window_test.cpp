@@ -34,7 +34,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { window = std::make_unique<MainWindow>(whirlomat::monotonicClock()); }
+    void init() { window = std::make_unique<whirlomat::MainWindow>(whirlomat::monotonicClock()); }
     void cleanup() { window.reset(); }
 
     void windowFrame();
@@ -56,7 +56,7 @@ private slots:
     void enlargingShowsTheWindowBackground();
 
 private:
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<whirlomat::MainWindow> window;
 };
 
 void MainWindowTest::windowFrame() {

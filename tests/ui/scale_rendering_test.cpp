@@ -24,7 +24,7 @@ namespace {
 const QList<qreal> kScales = {1.0, 1.25, 1.5, 1.75, 2.0};
 
 int drawWindow(const QString& file) {
-    MainWindow window(whirlomat::monotonicClock());
+    whirlomat::MainWindow window(whirlomat::monotonicClock());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
@@ -92,12 +92,12 @@ private slots:
 private:
     QImage picture(qreal scale) const { return pictures_.value(scale); }
 
-    std::unique_ptr<MainWindow> window_;  // logical places, the same at every scale
+    std::unique_ptr<whirlomat::MainWindow> window_;  // logical places, the same at every scale
     QMap<qreal, QImage> pictures_;
 };
 
 void ScaleRenderingTest::initTestCase() {
-    window_ = std::make_unique<MainWindow>(whirlomat::monotonicClock());
+    window_ = std::make_unique<whirlomat::MainWindow>(whirlomat::monotonicClock());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QTemporaryDir folder;

@@ -16,7 +16,7 @@
 #include "toolkit/units/control_layout.h"
 #include "toolkit/units/text_conversion.h"
 
-using namespace whirlomat;
+namespace whirlomat {
 
 // The display window's controls, and the main window's interval text, as DisplayEngine sees them.
 class DisplayWindow::Adapter final : public DisplayControls {
@@ -102,7 +102,7 @@ DisplayWindow::DisplayWindow(MainIntervalWriter writeMainInterval, TimerClock& c
     DisplayEngine& e = engine_;
     connect(speedSlider_, &QSlider::valueChanged, this, [&e] { e.speedSliderChanged(); });
     connect(speedLabel_, &CaptionLabel::captionChanged, this, [&e] { e.speedLabelChanged(); });
-    connect(countdownTimer_, &IntervalTimer::timer, this, [&e] { e.countdownTick(); });
+    connect(countdownTimer_, &IntervalTimer::ticked, this, [&e] { e.countdownTick(); });
 }
 
 DisplayWindow::~DisplayWindow() = default;
@@ -110,3 +110,5 @@ DisplayWindow::~DisplayWindow() = default;
 void DisplayWindow::paintEvent(QPaintEvent*) {
     QPainter(this).fillRect(rect(), resolveColour(colour::kMenuText, palette()));
 }
+
+}  // namespace whirlomat

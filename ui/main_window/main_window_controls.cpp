@@ -42,7 +42,7 @@ QPushButton* makeButton(QWidget* panel, const ControlLayout& row, const QString&
 // Text box colours: a fixed colour goes into the palette; the two desktop roles the boxes use,
 // window background and window text, are already the line edit's own roles (Base, Text) and so
 // follow the desktop palette untouched.
-TextBox* makeTextBox(QWidget* panel, const ControlLayout& row, defaults::TextBoxDefault first,
+TextBox* makeTextBox(QWidget* panel, const ControlLayout& row, start::TextBoxStart first,
                      ColourValue background, ColourValue foreground) {
     auto* box = make<TextBox>(panel, row);
     box->setMaxLength(first.maxLength);
@@ -138,7 +138,7 @@ void buildControlsPanel(MainWindowControls& c) {
     c.pauseCountdownButton =
         makeButton(panel, kPauseCountdownButton, QStringLiteral("Pause"), startCountdown);
     c.pauseCountdownButton->hide();
-    c.numberBox = makeTextBox(panel, kNumberBox, defaults::kNumberBox, kPanelGrey, kDarkRed);
+    c.numberBox = makeTextBox(panel, kNumberBox, start::kNumberBox, kPanelGrey, kDarkRed);
     // No label describes the text boxes, so a screen reader hears these names instead.
     c.numberBox->setAccessibleName(QStringLiteral("Number"));
     c.spinButton = makeButton(panel, kSpinButton, QStringLiteral("Spin"),
@@ -150,39 +150,38 @@ void buildControlsPanel(MainWindowControls& c) {
     c.pauseAutoSpinButton->hide();
     c.zeroButton =
         makeButton(panel, kZeroButton, QStringLiteral("Zero"), QStringLiteral("Set All to Zero"));
-    c.countdownIntervalBox =
-        makeTextBox(panel, kCountdownIntervalBox, defaults::kCountdownIntervalBox,
-                    colour::kWindowBackground, colour::kWindowText);
+    c.countdownIntervalBox = makeTextBox(panel, kCountdownIntervalBox, start::kCountdownIntervalBox,
+                                         colour::kWindowBackground, colour::kWindowText);
     c.countdownIntervalBox->setAccessibleName(QStringLiteral("Countdown interval"));
 
     c.countdownSlider = make<TickSlider>(panel, kCountdownSlider, Qt::Horizontal);
-    c.countdownSlider->setRange(defaults::kSpeedMinimum, defaults::kSpeedMaximum);
-    c.countdownSlider->setValue(defaults::kSpeedValue);
-    c.countdownSlider->setSingleStep(defaults::kSpeedSmallChange);
-    c.countdownSlider->setPageStep(defaults::kSpeedLargeChange);
+    c.countdownSlider->setRange(start::kSpeedMinimum, start::kSpeedMaximum);
+    c.countdownSlider->setValue(start::kSpeedValue);
+    c.countdownSlider->setSingleStep(start::kSpeedSmallChange);
+    c.countdownSlider->setPageStep(start::kSpeedLargeChange);
     c.countdownSlider->setTickPosition(QSlider::TicksAbove);
     c.countdownSlider->setTickInterval(kCountdownSliderTickInterval);
     c.countdownSlider->setFocusPolicy(Qt::StrongFocus);
     c.countdownSlider->setToolTip(QStringLiteral("Adjust Countdown Speed  in Milliseconds"));
     c.countdownSlider->setAccessibleName(QStringLiteral("Countdown Speed"));
 
-    c.spinIntervalBox = makeTextBox(panel, kSpinIntervalBox, defaults::kSpinIntervalBox,
+    c.spinIntervalBox = makeTextBox(panel, kSpinIntervalBox, start::kSpinIntervalBox,
                                     colour::kWindowBackground, colour::kWindowText);
     c.spinIntervalBox->setToolTip(QStringLiteral("Speed of Auto-Spinner"));
     c.spinIntervalBox->setAccessibleName(QStringLiteral("Spin interval"));
     c.exitButton =
         makeButton(panel, kExitButton, QStringLiteral("Exit"), QStringLiteral("Exit Device"));
     c.multiplierBox =
-        makeTextBox(panel, kMultiplierBox, defaults::kMultiplierBox, kPanelGrey, kDarkRed);
+        makeTextBox(panel, kMultiplierBox, start::kMultiplierBox, kPanelGrey, kDarkRed);
     c.multiplierBox->setAccessibleName(QStringLiteral("Multiplier"));
-    c.productBox = makeTextBox(panel, kProductBox, defaults::kProductBox, kPanelGrey, kDarkRed);
+    c.productBox = makeTextBox(panel, kProductBox, start::kProductBox, kPanelGrey, kDarkRed);
     c.productBox->setAccessibleName(QStringLiteral("Product"));
 }
 
 void buildTimers(MainWindowControls& c, TimerClock& clock) {
     for (const layout::TimerRow& row : layout::kTimers)
-        c.timers[static_cast<std::size_t>(row.timer)] = new IntervalTimer(
-            text(row.name), defaults::timerInterval(row.timer), c.digitPanel, clock);
+        c.timers[static_cast<std::size_t>(row.timer)] =
+            new IntervalTimer(text(row.name), start::timerInterval(row.timer), c.digitPanel, clock);
 }
 
 void buildMenus(QMainWindow& window, MainWindowControls& c) {

@@ -8,14 +8,14 @@
 // digit panel for the cells, the end display, the grid and the controls panel, the controls panel
 // for the controls inside it) and its font. Beside them: the timers' and menu items' names, the
 // menus' choices and the window's fixed colours. First values of timers, slider and text boxes are
-// in the engine's main_window_defaults.h, which the engine's tests read too.
+// in the engine's start_values.h, which the engine's tests read too.
 
 #include <array>
 
 #include "main_window/colour_schemes.h"
 #include "toolkit/units/colour_value.h"
 #include "toolkit/units/control_layout.h"
-#include "whirlomat/main_window_defaults.h"
+#include "whirlomat/start_values.h"
 
 namespace whirlomat::layout {
 

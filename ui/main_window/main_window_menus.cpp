@@ -9,7 +9,7 @@
 #include "main_window/main_window.h"
 #include "main_window/main_window_layout.h"
 
-using namespace whirlomat;
+namespace whirlomat {
 
 namespace {
 
@@ -35,15 +35,15 @@ void MainWindow::connectMenus() {
             });
     };
     connectChoices(
-        c_.cellCountItems, layout::kCellCountChoices,
+        controls_.cellCountItems, layout::kCellCountChoices,
         [](MainWindow& w, const layout::CellCountChoice& row) { w.showCells(row.shown); });
     connectChoices(
-        c_.schemeItems, layout::kSchemeChoices,
+        controls_.schemeItems, layout::kSchemeChoices,
         [](MainWindow& w, const layout::SchemeChoice& row) { w.applyScheme(row.scheme); });
-    connectChoices(c_.gridItems, layout::kGridChoices,
+    connectChoices(controls_.gridItems, layout::kGridChoices,
                    [](MainWindow& w, const layout::ShowHideChoice& row) { w.showGrid(row.shows); });
     connectChoices(
-        c_.controlsItems, layout::kControlsChoices,
+        controls_.controlsItems, layout::kControlsChoices,
         [](MainWindow& w, const layout::ShowHideChoice& row) { w.showControls(row.shows); });
 }
 
@@ -51,31 +51,33 @@ void MainWindow::writeStartUpMarks() {
     const auto write = [](const auto& items, const auto& marks) {
         writeMarks(items, marks.checked, marks.order);
     };
-    write(c_.schemeItems, layout::kStartUpSchemeMarks);
-    write(c_.controlsItems, layout::kStartUpControlsMarks);
-    write(c_.cellCountItems, layout::kStartUpCellCountMarks);
-    write(c_.gridItems, layout::kStartUpGridMarks);
+    write(controls_.schemeItems, layout::kStartUpSchemeMarks);
+    write(controls_.controlsItems, layout::kStartUpControlsMarks);
+    write(controls_.cellCountItems, layout::kStartUpCellCountMarks);
+    write(controls_.gridItems, layout::kStartUpGridMarks);
 }
 
 // Output: how many cells are on screen; the engine goes on writing all of them.
 void MainWindow::showCells(const std::array<bool, kCellCount>& shown) {
     for (std::size_t i = 0; i < shown.size(); ++i)
-        c_.digitCells[i]->setVisible(shown[i]);
+        controls_.digitCells[i]->setVisible(shown[i]);
 }
 
 // Visual: colour scheme, grid, controls panel.
 void MainWindow::applyScheme(const ColourScheme& scheme) {
-    c_.digitPanel->setBackgroundColour(scheme.ground);
-    for (CaptionLabel* cell : c_.digitCells) {
+    controls_.digitPanel->setBackgroundColour(scheme.ground);
+    for (CaptionLabel* cell : controls_.digitCells) {
         cell->setBackgroundColour(scheme.cell);
         cell->setTextColour(scheme.digit);
     }
 }
 
 void MainWindow::showGrid(bool shown) {
-    c_.grid->setVisible(shown);
+    controls_.grid->setVisible(shown);
 }
 
 void MainWindow::showControls(bool shown) {
-    c_.controlsPanel->setVisible(shown);
+    controls_.controlsPanel->setVisible(shown);
 }
+
+}  // namespace whirlomat
