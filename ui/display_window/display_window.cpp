@@ -13,7 +13,7 @@
 #include "toolkit/timing/interval_timer.h"
 #include "toolkit/timing/repaint_pacer.h"
 #include "toolkit/units/colour_value.h"
-#include "toolkit/units/control_layout.h"
+#include "toolkit/layout/control_layout.h"
 #include "toolkit/units/text_conversion.h"
 
 namespace whirlomat {

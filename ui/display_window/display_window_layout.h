@@ -10,7 +10,7 @@
 #include <array>
 
 #include "toolkit/units/colour_value.h"
-#include "toolkit/units/control_layout.h"
+#include "toolkit/layout/control_layout.h"
 
 namespace whirlomat::display_layout {
 

@@ -14,7 +14,7 @@
 
 #include "main_window/colour_schemes.h"
 #include "toolkit/units/colour_value.h"
-#include "toolkit/units/control_layout.h"
+#include "toolkit/layout/control_layout.h"
 #include "whirlomat/start_values.h"
 
 namespace whirlomat::layout {
