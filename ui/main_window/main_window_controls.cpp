@@ -112,7 +112,7 @@ void buildDigitArea(MainWindowControls& c) {
     c.endLabel->hide();
 
     c.endPicture = make<QLabel>(c.digitPanel, layout::kEndPicture);
-    // Only the first frame of the animation, as a still picture stretched to the item.
+    // Only the first picture of the animation, as a still picture stretched to the item.
     QImageReader endPicture(QStringLiteral(":/end_picture.gif"));
     c.endPicture->setPixmap(QPixmap::fromImage(endPicture.read()));
     c.endPicture->setScaledContents(true);
@@ -210,7 +210,7 @@ void setStackingOrder(MainWindowControls& c) {
     c.controlsPanel->raise();
 }
 
-void setWindowFrame(QMainWindow& window) {
+void setUpWindow(QMainWindow& window) {
     window.setObjectName(text(layout::kWindowName));
     window.setWindowTitle(mainWindowTitle());
     window.setWindowIcon(programIcon());
@@ -249,7 +249,7 @@ MainWindowControls buildMainWindowControls(QMainWindow& window, TimerClock& cloc
     buildMenus(window, c);
 
     setStackingOrder(c);
-    setWindowFrame(window);
+    setUpWindow(window);
     return c;
 }
 
