@@ -7,13 +7,14 @@
 #include <QPainter>
 
 #include "display_window/display_window_layout.h"
+#include "display_window/display_window_texts.h"
 #include "toolkit/controls/caption_label.h"
 #include "toolkit/controls/selection_slider.h"
 #include "toolkit/desktop/program_icon.h"
+#include "toolkit/layout/control_layout.h"
 #include "toolkit/timing/interval_timer.h"
 #include "toolkit/timing/repaint_pacer.h"
 #include "toolkit/units/colour_value.h"
-#include "toolkit/layout/control_layout.h"
 #include "toolkit/units/text_conversion.h"
 
 namespace whirlomat {
@@ -55,7 +56,7 @@ DisplayWindow::DisplayWindow(MainIntervalWriter writeMainInterval, TimerClock& c
     installFontSubstitutes();
     using namespace display_layout;
     setObjectName(QString::fromLatin1(kWindowName));
-    setWindowTitle(QStringLiteral("Whirlomat"));
+    setWindowTitle(display_texts::userText(display_texts::kTitle));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(layoutFont(kWindowFont));

@@ -13,8 +13,9 @@
 #include <array>
 
 #include "main_window/colour_schemes.h"
-#include "toolkit/units/colour_value.h"
+#include "main_window/main_window_texts.h"
 #include "toolkit/layout/control_layout.h"
+#include "toolkit/units/colour_value.h"
 #include "whirlomat/start_values.h"
 
 namespace whirlomat::layout {
@@ -120,10 +121,10 @@ inline constexpr std::array<TimerRow, 4> kTimers{{
 // marksWritten (indices into the group's table), the clicked item on and the others off.
 struct MenuRow {
     const char* name;
-    const char* caption;
+    const char* caption;  // from main_window_texts.h
 };
-inline constexpr MenuRow kOutputMenu{"mnuOut", "Output"};
-inline constexpr MenuRow kVisualMenu{"mnuvisual", "Visual"};
+inline constexpr MenuRow kOutputMenu{"mnuOut", texts::kOutputMenu};
+inline constexpr MenuRow kVisualMenu{"mnuvisual", texts::kVisualMenu};
 
 template <std::size_t N>
 using MarkOrder = std::array<std::size_t, N>;
@@ -142,11 +143,11 @@ struct CellCountChoice {
     MarkOrder<5> marksWritten;
 };
 inline constexpr std::array<CellCountChoice, 5> kCellCountChoices{{
-    {{"mnufive", "5 Numbers"}, {true, true, true, true, true}, {0, 1, 2, 3, 4}},
-    {{"mnuFour", "4 Numbers"}, {true, true, true, true, false}, {1, 0, 2, 3, 4}},
-    {{"mnuThree", "3 Numbers"}, {true, true, true, false, false}, {2, 0, 1, 3, 4}},
-    {{"mnuTwo", "2 Numbers"}, {false, true, true, false, false}, {3, 0, 1, 2, 4}},
-    {{"mnuOne", "1 Number"}, {false, false, true, false, false}, {4, 0, 1, 2, 3}},
+    {{"mnufive", texts::kFiveNumbers}, {true, true, true, true, true}, {0, 1, 2, 3, 4}},
+    {{"mnuFour", texts::kFourNumbers}, {true, true, true, true, false}, {1, 0, 2, 3, 4}},
+    {{"mnuThree", texts::kThreeNumbers}, {true, true, true, false, false}, {2, 0, 1, 3, 4}},
+    {{"mnuTwo", texts::kTwoNumbers}, {false, true, true, false, false}, {3, 0, 1, 2, 4}},
+    {{"mnuOne", texts::kOneNumber}, {false, false, true, false, false}, {4, 0, 1, 2, 3}},
 }};
 
 struct SchemeChoice {
@@ -156,10 +157,10 @@ struct SchemeChoice {
 };
 // Negative's mark is always written first, and Grey's before Fluro's once Fluro or Grey is chosen.
 inline constexpr std::array<SchemeChoice, 4> kSchemeChoices{{
-    {{"mnuNormal", "Normal"}, scheme::kNormal, {1, 0, 2, 3}},
-    {{"mnuNeg", "Negative"}, scheme::kNegative, {1, 0, 2, 3}},
-    {{"MnuFluro", "Fluro"}, scheme::kFluro, {1, 0, 3, 2}},
-    {{"mnuGrey", "Grey"}, scheme::kGrey, {1, 0, 3, 2}},
+    {{"mnuNormal", texts::kNormal}, scheme::kNormal, {1, 0, 2, 3}},
+    {{"mnuNeg", texts::kNegative}, scheme::kNegative, {1, 0, 2, 3}},
+    {{"MnuFluro", texts::kFluro}, scheme::kFluro, {1, 0, 3, 2}},
+    {{"mnuGrey", texts::kGrey}, scheme::kGrey, {1, 0, 3, 2}},
 }};
 
 // Two more pairs of options: show or hide the grid, and the controls panel.
@@ -168,21 +169,21 @@ struct ShowHideChoice {
     bool shows;
     MarkOrder<2> marksWritten;
 };
-inline constexpr MenuRow kSchemesGridSeparator{"mnuhython", "-"};
+inline constexpr MenuRow kSchemesGridSeparator{"mnuhython", texts::kSeparator};
 inline constexpr std::array<ShowHideChoice, 2> kGridChoices{{
-    {{"mnogrideShow", "Grid -Show"}, true, {0, 1}},
-    {{"mnuGridNO", "Grid  -Hide"}, false, {0, 1}},
+    {{"mnogrideShow", texts::kGridShow}, true, {0, 1}},
+    {{"mnuGridNO", texts::kGridHide}, false, {0, 1}},
 }};
-inline constexpr MenuRow kGridControlsSeparator{"mnuhyphon2", "-"};
+inline constexpr MenuRow kGridControlsSeparator{"mnuhyphon2", texts::kSeparator};
 inline constexpr std::array<ShowHideChoice, 2> kControlsChoices{{
-    {{"mnuControlHide", "Controls - Hide"}, false, {0, 1}},
-    {{"mnuControlShow", "Controls - Show"}, true, {0, 1}},
+    {{"mnuControlHide", texts::kControlsHide}, false, {0, 1}},
+    {{"mnuControlShow", texts::kControlsShow}, true, {0, 1}},
 }};
 
 // The load step: the scheme it applies, then the marks, group after group in this order.
 inline constexpr std::size_t kStartUpScheme = 2;  // Fluro
 inline constexpr StartUpMarks<4> kStartUpSchemeMarks{kStartUpScheme, {1, 0, 3, 2}};
-inline constexpr StartUpMarks<1> kStartUpControlsMarks{1, {1}};  // "Controls - Hide" untouched
+inline constexpr StartUpMarks<1> kStartUpControlsMarks{1, {1}};  // texts::kControlsHide untouched
 inline constexpr StartUpMarks<5> kStartUpCellCountMarks{0, {4, 3, 2, 1, 0}};
 inline constexpr StartUpMarks<2> kStartUpGridMarks{1, {0, 1}};
 
@@ -190,8 +191,5 @@ inline constexpr StartUpMarks<2> kStartUpGridMarks{1, {0, 1}};
 inline constexpr ColourValue kPanelGrey = 0x00C0C0C0;  // the controls panel and three text boxes
 inline constexpr ColourValue kDarkRed = 0x00000080;    // the text of those boxes
 inline constexpr ColourValue kRed = 0x000000FF;        // "End Time"
-
-// Texts shown in more than one place.
-inline constexpr const char* kEndTime = "End Time";
 
 }  // namespace whirlomat::layout
