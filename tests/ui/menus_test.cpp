@@ -67,8 +67,8 @@ private slots:
     void schemeDuringACountdownKeepsItsPaceAndSparesTheEndDisplay();
     void gridShowAndHide();
     void controlsPanelHiddenDuringACountdownShowsItsEndState();
-    void marksAreTicksInBoxes_data();
-    void marksAreTicksInBoxes();
+    void checkMarksAreBoxesNotDots_data();
+    void checkMarksAreBoxesNotDots();
     void marksAreWrittenAfterTheActionInTheirOrder_data();
     void marksAreWrittenAfterTheActionInTheirOrder();
 
@@ -302,7 +302,7 @@ void MenusTest::controlsPanelHiddenDuringACountdownShowsItsEndState() {
     QVERIFY(checked("mnuControlShow"));
 }
 
-void MenusTest::marksAreTicksInBoxes_data() {
+void MenusTest::checkMarksAreBoxesNotDots_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("drawn");
     QTest::newRow("Output at start-up")
@@ -316,7 +316,7 @@ void MenusTest::marksAreTicksInBoxes_data() {
 }
 
 // A radio dot would tell the user the items are Qt's exclusive group, drawn with the wrong mark.
-void MenusTest::marksAreTicksInBoxes() {
+void MenusTest::checkMarksAreBoxesNotDots() {
     QFETCH(QString, menu);
     QFETCH(QStringList, drawn);
     auto* opened = child<QMenu>(*window, qPrintable(menu));
