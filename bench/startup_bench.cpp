@@ -4,7 +4,9 @@
 
 // Start-up as a user meets it: the whole process of startup_window, from the moment it is
 // started until its window's first paint and until it has ended, over repeated runs; and the
-// most memory it held (peak resident set).
+// most memory it held (peak resident set). The same is measured for empty_window, the least a Qt
+// Widgets window costs, started alternately with it in the same run: on a shared machine only the
+// ratio of the two says how much the program adds.
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -81,42 +83,79 @@ Start runOnce(const char* program) {
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s path/to/whirlomat_startup_window [runs]\n", argv[0]);
-        return 2;
-    }
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 20;
-    const char* platformEnv = std::getenv("QT_QPA_PLATFORM");
-    const std::string platform = platformEnv ? platformEnv : "default";
-    const std::string prefix = "startup." + platform + ".";
-
-    runOnce(argv[1]);  // the first run also fills the file cache: not counted
+struct Runs {
     std::vector<double> firstPaint, whole, peak;
-    for (int i = 0; i < runs; ++i) {
-        const Start start = runOnce(argv[1]);
+
+    void add(const Start& start) {
         if (!start.ok)
-            continue;
+            return;
         firstPaint.push_back(start.firstPaintMs);
         whole.push_back(start.wholeMs);
         peak.push_back(start.peakMegabytes);
     }
-    if (firstPaint.empty()) {
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr,
+                     "usage: %s path/to/whirlomat_startup_window path/to/whirlomat_empty_window "
+                     "[runs]\n",
+                     argv[0]);
+        return 2;
+    }
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 20;
+    const char* platformEnv = std::getenv("QT_QPA_PLATFORM");
+    const std::string platform = platformEnv ? platformEnv : "default";
+    const std::string prefix = "startup." + platform + ".";
+    const std::string emptyPrefix = prefix + "empty_window.";
+
+    // The first run of each also fills the file cache: not counted. Then the two take turns, so
+    // that what else the machine does falls on both alike.
+    runOnce(argv[1]);
+    runOnce(argv[2]);
+    Runs program, empty;
+    for (int i = 0; i < runs; ++i) {
+        program.add(runOnce(argv[1]));
+        empty.add(runOnce(argv[2]));
+    }
+    if (program.firstPaint.empty()) {
         printUnmeasured(prefix + "first_paint_median", "the start-up window never painted");
         return 0;
     }
-    const std::string over = "median of " + std::to_string(firstPaint.size()) + " runs";
-    const bool offscreen = platform == "offscreen";
-    printFigure(prefix + "first_paint_median", median(firstPaint), "ms",
-                offscreen ? Goal::Below : Goal::None, 150, over + ", process start to first paint");
-    printFigure(prefix + "whole_process_median", median(whole), "ms", Goal::None, 0,
-                over + ", process start to its end");
-    printFigure(prefix + "peak_resident_memory", *std::max_element(peak.begin(), peak.end()), "MB",
-                Goal::Below, 60, "largest ru_maxrss of the runs");
+    if (empty.firstPaint.empty()) {
+        printUnmeasured(emptyPrefix + "first_paint_median", "the empty window never painted");
+        return 0;
+    }
+    // The targets are a desktop's: on a real X server. Offscreen the ratios are context.
+    const Goal ratioGoal = platform == "xcb" ? Goal::AtMost : Goal::None;
+    const auto over = [](const Runs& r) {
+        return "median of " + std::to_string(r.firstPaint.size()) + " runs";
+    };
+    printFigure(prefix + "first_paint_median", median(program.firstPaint), "ms", Goal::None, 0,
+                over(program) + ", process start to first paint");
+    printFigure(prefix + "whole_process_median", median(program.whole), "ms", Goal::None, 0,
+                over(program) + ", process start to its end");
+    printFigure(prefix + "peak_resident_memory",
+                *std::max_element(program.peak.begin(), program.peak.end()), "MB", Goal::Below, 60,
+                "largest ru_maxrss of the runs");
+    printFigure(prefix + "peak_resident_memory_median", median(program.peak), "MB", Goal::None, 0,
+                over(program) + ", ru_maxrss");
+    printFigure(emptyPrefix + "first_paint_median", median(empty.firstPaint), "ms", Goal::None, 0,
+                over(empty) + ", process start to first paint");
+    printFigure(emptyPrefix + "whole_process_median", median(empty.whole), "ms", Goal::None, 0,
+                over(empty) + ", process start to its end");
+    printFigure(emptyPrefix + "peak_resident_memory_median", median(empty.peak), "MB", Goal::None,
+                0, over(empty) + ", ru_maxrss");
+    printFigure(prefix + "first_paint_ratio", median(program.firstPaint) / median(empty.firstPaint),
+                "x", ratioGoal, 1.15, "first_paint_median / empty_window.first_paint_median");
+    printFigure(prefix + "peak_resident_memory_ratio", median(program.peak) / median(empty.peak),
+                "x", ratioGoal, 1.2,
+                "peak_resident_memory_median / empty_window.peak_resident_memory_median");
     return 0;
 }
