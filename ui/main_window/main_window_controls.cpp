@@ -5,11 +5,11 @@
 #include "main_window_controls.h"
 
 #include <QActionGroup>
-#include <QImageReader>
 #include <QMainWindow>
 #include <QMenuBar>
 
 #include "main_window/main_window_layout.h"
+#include "toolkit/controls/picture_label.h"
 #include "toolkit/controls/tick_slider.h"
 #include "toolkit/desktop/program_icon.h"
 #include "toolkit/desktop/window_placement.h"
@@ -114,11 +114,11 @@ void buildDigitArea(MainWindowControls& c) {
     c.endLabel->setAnnouncedWhenShown(true);
     c.endLabel->hide();
 
-    c.endPicture = make<QLabel>(c.digitPanel, layout::kEndPicture);
-    // Only the first frame of the animation, as a still picture stretched to the item.
-    QImageReader endPicture(QStringLiteral(":/end_picture.gif"));
-    c.endPicture->setPixmap(QPixmap::fromImage(endPicture.read()));
-    c.endPicture->setScaledContents(true);
+    // Only the first frame of the animation, as a still picture stretched to the item; it is seen
+    // only when a countdown ends, so it is read then.
+    c.endPicture =
+        make<PictureLabel>(c.digitPanel, layout::kEndPicture, QStringLiteral(":/end_picture.gif"),
+                           QByteArrayLiteral("gif"));
     c.endPicture->setToolTip(text(layout::kEndTime));
     c.endPicture->setAccessibleName(text(layout::kEndTime));
     c.endPicture->hide();
