@@ -17,7 +17,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "figure.h"
@@ -36,10 +39,15 @@ long long monotonicNanoseconds() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
+double seconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
 struct Start {
     bool ok = false;
     double firstPaintMs = 0;
     double wholeMs = 0;
+    double cpuMs = 0;  // user and system time of the whole process
     double peakMegabytes = 0;
 };
 
@@ -77,6 +85,7 @@ Start runOnce(const char* program) {
     result.ok = true;
     result.firstPaintMs = static_cast<double>(painted - started) / 1e6;
     result.wholeMs = static_cast<double>(ended - started) / 1e6;
+    result.cpuMs = (seconds(usage.ru_utime) + seconds(usage.ru_stime)) * 1e3;
     result.peakMegabytes = static_cast<double>(usage.ru_maxrss) * 1024.0 / 1e6;  // ru_maxrss: KiB
     return result;
 }
@@ -88,15 +97,54 @@ double median(std::vector<double> values) {
 }
 
 struct Runs {
-    std::vector<double> firstPaint, whole, peak;
+    std::vector<double> firstPaint, whole, cpu, peak;
 
     void add(const Start& start) {
         if (!start.ok)
             return;
         firstPaint.push_back(start.firstPaintMs);
         whole.push_back(start.wholeMs);
+        cpu.push_back(start.cpuMs);
         peak.push_back(start.peakMegabytes);
     }
+};
+
+// The share of all cores that other processes kept busy, from /proc/stat and the CPU time of our
+// own children over the same span.
+class BusyElsewhere {
+public:
+    BusyElsewhere() : machine_(machineSeconds()), children_(childrenSeconds()) {}
+
+    double percent() const {
+        const auto [busy, total] = machineSeconds();
+        const double others = busy - machine_.first - (childrenSeconds() - children_);
+        return total > machine_.second ? 100 * std::max(0.0, others) / (total - machine_.second)
+                                       : 0;
+    }
+
+private:
+    // Busy and total core seconds since boot.
+    static std::pair<double, double> machineSeconds() {
+        std::ifstream stat("/proc/stat");
+        std::string cpu;
+        stat >> cpu;
+        unsigned long long busy = 0, total = 0, value = 0;
+        for (int field = 0; field < 8 && stat >> value; ++field) {
+            total += value;
+            if (field != 3 && field != 4)  // idle and iowait
+                busy += value;
+        }
+        const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+        return {static_cast<double>(busy) / tick, static_cast<double>(total) / tick};
+    }
+    static double childrenSeconds() {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    }
+
+    std::pair<double, double> machine_;
+    double children_;
 };
 
 }  // namespace
@@ -119,6 +167,7 @@ int main(int argc, char** argv) {
     // that what else the machine does falls on both alike.
     runOnce(argv[1]);
     runOnce(argv[2]);
+    const BusyElsewhere busyElsewhere;
     Runs program, empty;
     for (int i = 0; i < runs; ++i) {
         program.add(runOnce(argv[1]));
@@ -141,6 +190,8 @@ int main(int argc, char** argv) {
                 over(program) + ", process start to first paint");
     printFigure(prefix + "whole_process_median", median(program.whole), "ms", Goal::None, 0,
                 over(program) + ", process start to its end");
+    printFigure(prefix + "cpu_median", median(program.cpu), "ms", Goal::None, 0,
+                over(program) + ", user and system time of the whole process");
     printFigure(prefix + "peak_resident_memory",
                 *std::max_element(program.peak.begin(), program.peak.end()), "MB", Goal::Below, 60,
                 "largest ru_maxrss of the runs");
@@ -150,12 +201,19 @@ int main(int argc, char** argv) {
                 over(empty) + ", process start to first paint");
     printFigure(emptyPrefix + "whole_process_median", median(empty.whole), "ms", Goal::None, 0,
                 over(empty) + ", process start to its end");
+    printFigure(emptyPrefix + "cpu_median", median(empty.cpu), "ms", Goal::None, 0,
+                over(empty) + ", user and system time of the whole process");
     printFigure(emptyPrefix + "peak_resident_memory_median", median(empty.peak), "MB", Goal::None,
                 0, over(empty) + ", ru_maxrss");
     printFigure(prefix + "first_paint_ratio", median(program.firstPaint) / median(empty.firstPaint),
                 "x", ratioGoal, 1.15, "first_paint_median / empty_window.first_paint_median");
+    printFigure(prefix + "cpu_ratio", median(program.cpu) / median(empty.cpu), "x", Goal::None, 0,
+                "cpu_median / empty_window.cpu_median");
     printFigure(prefix + "peak_resident_memory_ratio", median(program.peak) / median(empty.peak),
                 "x", ratioGoal, 1.2,
                 "peak_resident_memory_median / empty_window.peak_resident_memory_median");
+    printFigure(prefix + "machine_busy_elsewhere", busyElsewhere.percent(), "%", Goal::None, 0,
+                "of " + std::to_string(std::thread::hardware_concurrency()) +
+                    " cores, while the runs took turns");
     return 0;
 }
