@@ -4,11 +4,11 @@
 
 #include "main_window_controls.h"
 
-#include <QImageReader>
 #include <QMainWindow>
 #include <QMenuBar>
 
 #include "main_window/main_window_layout.h"
+#include "toolkit/controls/picture_label.h"
 #include "toolkit/controls/tick_slider.h"
 #include "toolkit/desktop/program_icon.h"
 #include "toolkit/desktop/window_placement.h"
@@ -108,11 +108,11 @@ void buildDigitArea(MainWindowControls& c) {
     c.endLabel->setAnnouncedWhenShown(true);
     c.endLabel->hide();
 
-    c.endPicture = make<QLabel>(c.digitPanel, layout::kEndPicture);
-    // Only the first picture of the animation, as a still picture stretched to the item.
-    QImageReader endPicture(QStringLiteral(":/end_picture.gif"));
-    c.endPicture->setPixmap(QPixmap::fromImage(endPicture.read()));
-    c.endPicture->setScaledContents(true);
+    // Only the first picture of the animation, as a still picture stretched to the item; it is
+    // seen only when a countdown ends, so it is read then.
+    c.endPicture =
+        make<PictureLabel>(c.digitPanel, layout::kEndPicture, QStringLiteral(":/end_picture.gif"),
+                           QByteArrayLiteral("gif"));
     c.endPicture->setToolTip(texts::userText(texts::kEndTime));
     c.endPicture->setAccessibleName(texts::userText(texts::kEndTime));
     c.endPicture->hide();
