@@ -183,7 +183,7 @@ inline constexpr std::array<ShowHideChoice, 2> kControlsChoices{{
 // The load step: the scheme it applies, then the marks, group after group in this order.
 inline constexpr std::size_t kStartUpScheme = 2;  // Fluro
 inline constexpr StartUpMarks<4> kStartUpSchemeMarks{kStartUpScheme, {1, 0, 3, 2}};
-inline constexpr StartUpMarks<1> kStartUpControlsMarks{1, {1}};  // texts::kControlsHide untouched
+inline constexpr StartUpMarks<1> kStartUpControlsMarks{1, {1}};  // Hide is left as created
 inline constexpr StartUpMarks<5> kStartUpCellCountMarks{0, {4, 3, 2, 1, 0}};
 inline constexpr StartUpMarks<2> kStartUpGridMarks{1, {0, 1}};
 
