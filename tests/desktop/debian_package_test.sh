@@ -131,12 +131,12 @@ fi
 
 # The debug symbols: whirlomat-dbgsym holds the program's, where a debugger looks for them by the
 # program's build id, and for the same version of the package.
-build_id=$(readelf -nW "$program" | sed -n 's/^ *Build ID: *//p')
+build_id=$(readelf -nW "$program" | sed -n 's/.*Build ID: *//p')
 debug_file=usr/lib/debug/.build-id/$(echo "$build_id" | cut -c1-2)/$(echo "$build_id" | cut -c3-).debug
 dpkg-deb -x "$dbgsym" "$out/dbgsym"
 [ -n "$build_id" ] && [ -f "$out/dbgsym/$debug_file" ] ||
     { echo "FAIL: whirlomat-dbgsym has no /$debug_file for the program's build id"; exit 1; }
-readelf -SW "$out/dbgsym/$debug_file" | grep -q ' \.debug_info ' ||
+readelf -SW "$out/dbgsym/$debug_file" 2>/dev/null | grep -q ' \.debug_info ' ||
     { echo "FAIL: /$debug_file has no .debug_info"; exit 1; }
 [ "$(dpkg-deb -f "$dbgsym" Depends)" = "whirlomat (= $version)" ] ||
     { echo "FAIL: whirlomat-dbgsym does not depend on whirlomat (= $version)"; exit 1; }
