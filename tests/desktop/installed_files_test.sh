@@ -8,10 +8,13 @@
 # and its licence where the desktop and `man` look for them, and the entry names the installed
 # program and icon. It installs nothing that only the Debian package has: its copyright file,
 # changelog and lintian override come from debian/, and the packaging compresses the page.
-# Usage: installed_files_test.sh BUILD_DIR VERSION
+# Usage: installed_files_test.sh BUILD_DIR VERSION LICENSE
+#   LICENSE: ON when the build installs LICENSE (WHIRLOMAT_INSTALL_LICENSE); the Debian package's
+#   build does not, it has debian/copyright.
 set -eu
 build=$1
 version=$2
+license=${3:-ON}
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 cmake --install "$build" --prefix "$root/usr" >/dev/null
@@ -28,7 +31,12 @@ for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
 done
 expect share/icons/hicolor/scalable/apps/whirlomat.svg
 expect share/man/man1/whirlomat.1
-expect share/doc/whirlomat/LICENSE
+if [ "$license" = ON ]; then
+    expect share/doc/whirlomat/LICENSE
+elif [ -e "$root/usr/share/doc/whirlomat/LICENSE" ]; then
+    echo "FAIL: LICENSE installed though WHIRLOMAT_INSTALL_LICENSE is off"
+    failed=1
+fi
 [ "$failed" -eq 0 ] || exit 1
 extra=$(cd "$root/usr" && find . -type f | grep -E '\.gz$|/copyright$|/changelog|/lintian/' || true)
 [ -z "$extra" ] || { echo "FAIL: Debian's own files installed: $extra"; exit 1; }
