@@ -32,7 +32,6 @@ for tool in dpkg-buildpackage:dpkg-dev dh:debhelper lintian:lintian readelf:binu
         exit 77
     fi
 done
-# A folder of its own in the build tree, so that compiler caches find it again next time.
 rm -rf "$out"
 mkdir -p "$out"
 if ! DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" "$source_dir/tools/package" \
