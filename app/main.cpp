@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     whirlomat::endProgramWithLastWindow(clock);
 
     whirlomat::ProgramWindows windows(clock);
-    MainWindow& window = windows.mainWindow();
+    whirlomat::MainWindow& window = windows.mainWindow();
     window.show();
     whirlomat::endProgramWhenDestroyedFromOutside(window, clock);
     return QApplication::exec();

@@ -54,7 +54,7 @@ Run record(whirlomat::IntervalTimer* timer, Done done) {
     QEventLoop loop;
     QObject scope;
     double cpuStart = 0;
-    QObject::connect(timer, &whirlomat::IntervalTimer::timer, &scope, [&] {
+    QObject::connect(timer, &whirlomat::IntervalTimer::ticked, &scope, [&] {
         const auto now = Clock::now();
         if (run.ticks == 0 && run.start == Clock::time_point{}) {
             run.start = now;

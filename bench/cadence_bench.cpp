@@ -169,7 +169,7 @@ TickRun recordTicks(whirlomat::IntervalTimer* timer, QWidget* watched, std::size
     run.ticks.reserve(expectedTicks + 16);
     QEventLoop loop;
     QObject scope;  // every connection below ends with this run
-    QObject::connect(timer, &whirlomat::IntervalTimer::timer, &scope, [&] {
+    QObject::connect(timer, &whirlomat::IntervalTimer::ticked, &scope, [&] {
         run.ticks.push_back(Clock::now());
         if (!run.finished && done(run)) {
             run.finished = true;
@@ -305,7 +305,7 @@ void CadenceBench::idle(const std::string& when, const char* focusBox,
     for (auto* timer : driver_.mainWindow().findChildren<whirlomat::IntervalTimer*>()) {
         for (auto* notifier : timer->findChildren<QSocketNotifier*>())
             timerWakeups.watch(notifier);
-        QObject::connect(timer, &whirlomat::IntervalTimer::timer, &scope, [&ticks] { ++ticks; });
+        QObject::connect(timer, &whirlomat::IntervalTimer::ticked, &scope, [&ticks] { ++ticks; });
     }
     EventCounter paints(QEvent::Paint);
     for (auto* widget : driver_.mainWindow().findChildren<QWidget*>())

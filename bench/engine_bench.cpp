@@ -12,7 +12,7 @@
 #include "whirlomat/clock_seeded_random.h"
 #include "whirlomat/conversions.h"
 #include "whirlomat/digit_engine.h"
-#include "whirlomat/speed_and_multiplier.h"
+#include "whirlomat/intervals_and_product.h"
 
 namespace {
 

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     runFor(5000);
     const double start = residentMegabytes();
     int countdownTicks = 0;
-    QObject::connect(driver.timer("Timer3"), &whirlomat::IntervalTimer::timer, &app,
+    QObject::connect(driver.timer("Timer3"), &whirlomat::IntervalTimer::ticked, &app,
                      [&] { ++countdownTicks; });
     int restarts = 0;
     for (int second = 0; second < minutes * 60; ++second) {

@@ -4,7 +4,9 @@
 
 // Start-up as a user meets it: the whole process of startup_window, from the moment it is
 // started until its window's first paint and until it has ended, over repeated runs; and the
-// most memory it held (peak resident set).
+// most memory it held (peak resident set). The same is measured for empty_window, the least a Qt
+// Widgets window costs, started alternately with it in the same run: on a shared machine only the
+// ratio of the two says how much the program adds.
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -15,7 +17,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "figure.h"
@@ -34,10 +39,15 @@ long long monotonicNanoseconds() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
+double seconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
 struct Start {
     bool ok = false;
     double firstPaintMs = 0;
     double wholeMs = 0;
+    double cpuMs = 0;  // user and system time of the whole process
     double peakMegabytes = 0;
 };
 
@@ -75,48 +85,135 @@ Start runOnce(const char* program) {
     result.ok = true;
     result.firstPaintMs = static_cast<double>(painted - started) / 1e6;
     result.wholeMs = static_cast<double>(ended - started) / 1e6;
+    result.cpuMs = (seconds(usage.ru_utime) + seconds(usage.ru_stime)) * 1e3;
     result.peakMegabytes = static_cast<double>(usage.ru_maxrss) * 1024.0 / 1e6;  // ru_maxrss: KiB
     return result;
 }
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
+
+struct Runs {
+    std::vector<double> firstPaint, whole, cpu, peak;
+
+    void add(const Start& start) {
+        if (!start.ok)
+            return;
+        firstPaint.push_back(start.firstPaintMs);
+        whole.push_back(start.wholeMs);
+        cpu.push_back(start.cpuMs);
+        peak.push_back(start.peakMegabytes);
+    }
+};
+
+// The share of all cores that other processes kept busy, from /proc/stat and the CPU time of our
+// own children over the same span.
+class BusyElsewhere {
+public:
+    BusyElsewhere() : machine_(machineSeconds()), children_(childrenSeconds()) {}
+
+    double percent() const {
+        const auto [busy, total] = machineSeconds();
+        const double others = busy - machine_.first - (childrenSeconds() - children_);
+        return total > machine_.second ? 100 * std::max(0.0, others) / (total - machine_.second)
+                                       : 0;
+    }
+
+private:
+    // Busy and total core seconds since boot.
+    static std::pair<double, double> machineSeconds() {
+        std::ifstream stat("/proc/stat");
+        std::string cpu;
+        stat >> cpu;
+        unsigned long long busy = 0, total = 0, value = 0;
+        for (int field = 0; field < 8 && stat >> value; ++field) {
+            total += value;
+            if (field != 3 && field != 4)  // idle and iowait
+                busy += value;
+        }
+        const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+        return {static_cast<double>(busy) / tick, static_cast<double>(total) / tick};
+    }
+    static double childrenSeconds() {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    }
+
+    std::pair<double, double> machine_;
+    double children_;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s path/to/whirlomat_startup_window [runs]\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr,
+                     "usage: %s path/to/whirlomat_startup_window path/to/whirlomat_empty_window "
+                     "[runs]\n",
+                     argv[0]);
         return 2;
     }
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 20;
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 20;
     const char* platformEnv = std::getenv("QT_QPA_PLATFORM");
     const std::string platform = platformEnv ? platformEnv : "default";
     const std::string prefix = "startup." + platform + ".";
+    const std::string emptyPrefix = prefix + "empty_window.";
 
-    runOnce(argv[1]);  // the first run also fills the file cache: not counted
-    std::vector<double> firstPaint, whole, peak;
+    // The first run of each also fills the file cache: not counted. Then the two take turns, so
+    // that what else the machine does falls on both alike.
+    runOnce(argv[1]);
+    runOnce(argv[2]);
+    const BusyElsewhere busyElsewhere;
+    Runs program, empty;
     for (int i = 0; i < runs; ++i) {
-        const Start start = runOnce(argv[1]);
-        if (!start.ok)
-            continue;
-        firstPaint.push_back(start.firstPaintMs);
-        whole.push_back(start.wholeMs);
-        peak.push_back(start.peakMegabytes);
+        program.add(runOnce(argv[1]));
+        empty.add(runOnce(argv[2]));
     }
-    if (firstPaint.empty()) {
+    if (program.firstPaint.empty()) {
         printUnmeasured(prefix + "first_paint_median", "the start-up window never painted");
         return 0;
     }
-    const std::string over = "median of " + std::to_string(firstPaint.size()) + " runs";
-    const bool offscreen = platform == "offscreen";
-    printFigure(prefix + "first_paint_median", median(firstPaint), "ms",
-                offscreen ? Goal::Below : Goal::None, 150, over + ", process start to first paint");
-    printFigure(prefix + "whole_process_median", median(whole), "ms", Goal::None, 0,
-                over + ", process start to its end");
-    printFigure(prefix + "peak_resident_memory", *std::max_element(peak.begin(), peak.end()), "MB",
-                Goal::Below, 60, "largest ru_maxrss of the runs");
+    if (empty.firstPaint.empty()) {
+        printUnmeasured(emptyPrefix + "first_paint_median", "the empty window never painted");
+        return 0;
+    }
+    // The targets are a desktop's: on a real X server. Offscreen the ratios are context.
+    const Goal ratioGoal = platform == "xcb" ? Goal::AtMost : Goal::None;
+    const auto over = [](const Runs& r) {
+        return "median of " + std::to_string(r.firstPaint.size()) + " runs";
+    };
+    printFigure(prefix + "first_paint_median", median(program.firstPaint), "ms", Goal::None, 0,
+                over(program) + ", process start to first paint");
+    printFigure(prefix + "whole_process_median", median(program.whole), "ms", Goal::None, 0,
+                over(program) + ", process start to its end");
+    printFigure(prefix + "cpu_median", median(program.cpu), "ms", Goal::None, 0,
+                over(program) + ", user and system time of the whole process");
+    printFigure(prefix + "peak_resident_memory",
+                *std::max_element(program.peak.begin(), program.peak.end()), "MB", Goal::Below, 60,
+                "largest ru_maxrss of the runs");
+    printFigure(prefix + "peak_resident_memory_median", median(program.peak), "MB", Goal::None, 0,
+                over(program) + ", ru_maxrss");
+    printFigure(emptyPrefix + "first_paint_median", median(empty.firstPaint), "ms", Goal::None, 0,
+                over(empty) + ", process start to first paint");
+    printFigure(emptyPrefix + "whole_process_median", median(empty.whole), "ms", Goal::None, 0,
+                over(empty) + ", process start to its end");
+    printFigure(emptyPrefix + "cpu_median", median(empty.cpu), "ms", Goal::None, 0,
+                over(empty) + ", user and system time of the whole process");
+    printFigure(emptyPrefix + "peak_resident_memory_median", median(empty.peak), "MB", Goal::None,
+                0, over(empty) + ", ru_maxrss");
+    printFigure(prefix + "first_paint_ratio", median(program.firstPaint) / median(empty.firstPaint),
+                "x", ratioGoal, 1.15, "first_paint_median / empty_window.first_paint_median");
+    printFigure(prefix + "cpu_ratio", median(program.cpu) / median(empty.cpu), "x", Goal::None, 0,
+                "cpu_median / empty_window.cpu_median");
+    printFigure(prefix + "peak_resident_memory_ratio", median(program.peak) / median(empty.peak),
+                "x", ratioGoal, 1.2,
+                "peak_resident_memory_median / empty_window.peak_resident_memory_median");
+    printFigure(prefix + "machine_busy_elsewhere", busyElsewhere.percent(), "%", Goal::None, 0,
+                "of " + std::to_string(std::thread::hardware_concurrency()) +
+                    " cores, while the runs took turns");
     return 0;
 }

@@ -73,7 +73,7 @@ void countdown_tick_after_idle(benchmark::State& state) {
 // Every widget of the window painted once, at 96 dpi, into a picture the size of the window:
 // the work of a full repaint without the copy to the screen.
 void full_repaint(benchmark::State& state) {
-    MainWindow& window = driver->mainWindow();
+    whirlomat::MainWindow& window = driver->mainWindow();
     QImage picture(window.size(), QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(1);
     for (auto _ : state) {

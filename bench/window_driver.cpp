@@ -7,7 +7,7 @@
 namespace whirlomat::bench {
 
 WindowDriver::WindowDriver() {
-    window = std::make_unique<MainWindow>(whirlomat::monotonicClock());
+    window = std::make_unique<whirlomat::MainWindow>(whirlomat::monotonicClock());
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get(), 10000))
         qFatal("the main window was not shown");

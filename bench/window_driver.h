@@ -16,7 +16,7 @@ public:
     // Creates the window, shows it and waits until it is on screen and active.
     WindowDriver();
 
-    MainWindow& mainWindow() { return *window; }
+    whirlomat::MainWindow& mainWindow() { return *window; }
 
     using WindowFixture::cell;
     using WindowFixture::click;

@@ -9,11 +9,16 @@
 # 12's dpkg predates the two flags later versions add, stack clash and control-flow protection,
 # so those are added when dpkg-buildflags leaves them out and the compiler knows them.
 #
+# This is for developer builds. The Debian package (debian/rules) switches it off and takes
+# every flag from dh, its one source of them.
+#
 # The optimisation and debug flags stay the build type's own (dpkg-buildflags wants -g -O2), so
-# a Release build keeps its -O3 and its benchmark figures stay comparable; -ffile-prefix-map is
-# left out too, so a debugger still finds the sources. Fortify needs an optimising build: a Debug build
-# gets everything else. Without dpkg-buildflags (package dpkg-dev) the build goes on without
-# the flags and says so.
+# a Release build keeps its -O3 and its benchmark figures stay comparable. -ffile-prefix-map is
+# left out of a developer build, so a debugger finds the sources by their absolute paths; the
+# package needs it, to be reproducible: without it the build folder ends up in the debug
+# information, and through the build id in the stripped program too. Fortify needs an optimising build: a Debug build gets
+# everything else. Without dpkg-buildflags (package dpkg-dev) the build goes on without the
+# flags and says so.
 option(WHIRLOMAT_DEBIAN_HARDENING
     "Build with Debian's hardening flags when dpkg-buildflags is there" ON)
 # Whether the flags were applied: the package test checks them only then.

@@ -118,7 +118,8 @@ std::string productText(double value) {
     if (value == 0.0)
         return "0";
     std::array<char, 64> buffer{};
-    // to_chars ignores the locale; general format with 15 digits is exactly the rule above.
+    // to_chars ignores the locale. Its general format with 15 significant digits is the form that
+    // productText's declaration gives, but for the exponent's lower-case "e".
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::general, 15);
     std::string text(buffer.data(), result.ptr);

@@ -30,7 +30,7 @@ void DigitEngine::tick(TimerName timer) {
     }
 }
 
-// --- The register -------------------------------------------------------------------------
+// --- Copies between the cells, the working digits and the number text ------------------------
 
 void DigitEngine::readCells() {
     digit1 = static_cast<std::int16_t>(captionValue(controls_.cellCaption(4)));

@@ -15,7 +15,7 @@ skip() {
 command -v Xvfb >/dev/null || skip "Xvfb is not installed (Debian package xvfb)"
 command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed (Debian package dbus-daemon)"
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "the AT-SPI bus is not installed (Debian package at-spi2-core)"
-[ -e "$2/libqxcb.so" ] || skip "the Qt xcb platform plugin is not installed (Debian package qt6-qpa-plugins)"
+[ -e "$2/libqxcb.so" ] || skip "the Qt xcb platform plugin is not installed (Debian package libqt6gui6)"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "pyatspi is not installed (Debian package python3-pyatspi)"
 # A runtime folder of its own: without one the accessibility bus takes a socket in the home
 # folder that every other session's bus would take too, and tests run side by side collide.

@@ -4,36 +4,50 @@
 #
 # SPDX-License-Identifier: MIT
 
-# `cpack -G DEB` makes a package with the program's version, its real dependencies and the
-# installed files under /usr; its program is hardened as Debian builds its own (PIE, full RELRO,
-# stack protector, fortify, no unneeded section), and Debian's own checker, lintian, reports no
-# error, no warning and no hardening tag about it.
-# Usage: debian_package_test.sh BUILD_DIR VERSION HARDENED (ON when the build has the hardening flags)
-# Exits 77 (skipped) where the Debian packaging tools are missing, and after the other checks
-# where lintian is.
+# tools/package builds the Debian package with dpkg-buildpackage and debhelper from a copy of
+# the checkout, and lintian finds no error, no warning and no info tag that debian/ does not
+# override with a reason. The package has the program's version, its real dependencies and the
+# installed files under /usr, its debug symbols in whirlomat-dbgsym; its program is hardened as
+# Debian builds its own (PIE, full RELRO, stack protector, fortify, no unneeded section) and
+# holds no trace of the folder it was built in, so that a rebuild elsewhere gives the same bytes.
+# Usage: debian_package_test.sh SOURCE_DIR SCRATCH_DIR VERSION HARDENED
+#   HARDENED: ON when this build has the hardening flags; a sanitizer build skips the test.
+# The build-time tests are left out of the package build: this suite runs them. Exits 77
+# (skipped) where the Debian packaging tools are missing.
 set -eu
-build=$1
-version=$2
-hardened=${3:-OFF}
+source_dir=$1
+out=$2
+version=$3
+hardened=${4:-OFF}
 if [ "$hardened" != ON ]; then
-    # A sanitizer build, or one configured without dpkg-buildflags, is not what the package ships.
-    echo "SKIP: this build has no Debian hardening flags, which the package is built with"
+    # The package is checked once, from the normal build; a sanitizer build, or one configured
+    # without dpkg-buildflags, has nothing to add to it.
+    echo "SKIP: this build has no Debian hardening flags; the normal build checks the package"
     exit 77
 fi
-# dpkg-dev also brings dpkg-buildflags, without which the build has no hardening flags.
-for tool in dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev readelf:binutils nm:binutils; do
+for tool in dpkg-buildpackage:dpkg-dev dh:debhelper lintian:lintian readelf:binutils \
+    nm:binutils; do
     if ! command -v "${tool%%:*}" >/dev/null; then
         echo "SKIP: ${tool%%:*} is not installed (Debian package ${tool#*:})"
         exit 77
     fi
 done
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1; then
-    cat "$out/cpack.log"
+rm -rf "$out"
+mkdir -p "$out"
+if ! DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" "$source_dir/tools/package" \
+    --output "$out" >"$out/package.log" 2>&1; then
+    tail -60 "$out/package.log"
+    echo "FAIL: tools/package failed (the whole log: $out/package.log)"
     exit 1
 fi
-deb=$(ls "$out"/*.deb)
+sed -n '/^== lintian/,$p' "$out/package.log"
+arch=$(dpkg-architecture -q DEB_HOST_ARCH)
+deb=$out/whirlomat_${version}_$arch.deb
+dbgsym=$out/whirlomat-dbgsym_${version}_$arch.deb
+for file in "$out/whirlomat_$version.dsc" "$out/whirlomat_$version.tar.xz" \
+    "$out/whirlomat_${version}_$arch.changes" "$deb" "$dbgsym"; do
+    [ -f "$file" ] || { echo "FAIL: tools/package made no $(basename "$file")"; exit 1; }
+done
 echo "package: $(basename "$deb")"
 dpkg-deb -f "$deb" Package Version Architecture Depends
 
@@ -41,7 +55,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = whirlomat ] || { echo "FAIL: package name"; exit 1; }
 [ "$(field Version)" = "$version" ] || { echo "FAIL: version is not $version"; exit 1; }
 depends=$(field Depends)
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins qt6-wayland fonts-urw-base35 libc6 libstdc++6; do
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 qt6-wayland fonts-urw-base35 libc6 libstdc++6; do
     echo "$depends" | tr ',' '\n' | awk '{print $1}' | grep -qxF "$needed" ||
         { echo "FAIL: Depends lacks $needed"; exit 1; }
 done
@@ -55,9 +69,13 @@ for file in ./usr/bin/whirlomat ./usr/share/applications/com.example.Whirlomat.d
     ./usr/share/lintian/overrides/whirlomat; do
     grep -qx "$file" "$out/files" || { echo "FAIL: the package lacks $file"; exit 1; }
 done
-# Only the program's own files: nothing outside /usr, nothing from the build or the tests.
+# Only the program's own files: nothing outside /usr, nothing from the build or the tests, and
+# one licence: Debian's copyright file.
 if grep -v '^\./usr/' "$out/files" | grep -vx '\./' | grep -q .; then
     echo "FAIL: files outside /usr:"; grep -v '^\./usr/' "$out/files"; exit 1
+fi
+if grep -E '/(LICENSE|changelog|whirlomat\.1)$' "$out/files"; then
+    echo "FAIL: uncompressed documentation, or a second licence file"; exit 1
 fi
 echo "the package is complete"
 
@@ -110,23 +128,24 @@ if grep -Eq ' \.comment ' "$out/sections"; then
 fi
 [ "$failed" -eq 0 ] || exit 1
 
-if ! command -v lintian >/dev/null; then
-    echo "SKIP: lintian is not installed (Debian package lintian)"
-    exit 77
-fi
-# Errors and warnings fail; so do the info tags (-I) about hardening and unneeded sections, which
-# a distribution's checks would flag. As root lintian also says that it should not run as root,
-# which is not about the package.
-status=0
-lintian -I --fail-on error,warning "$deb" >"$out/lintian.log" 2>&1 || status=$?
-grep -v '^running with root privileges is not recommended!$' "$out/lintian.log" || true
-if [ "$status" -ne 0 ] || grep -q '^[EW]: ' "$out/lintian.log"; then
-    echo "FAIL: lintian found errors or warnings (exit status $status)"
+# The debug symbols: whirlomat-dbgsym holds the program's, where a debugger looks for them by the
+# program's build id, and for the same version of the package.
+build_id=$(readelf -nW "$program" | sed -n 's/.*Build ID: *//p')
+debug_file=usr/lib/debug/.build-id/$(echo "$build_id" | cut -c1-2)/$(echo "$build_id" | cut -c3-).debug
+dpkg-deb -x "$dbgsym" "$out/dbgsym"
+[ -n "$build_id" ] && [ -f "$out/dbgsym/$debug_file" ] ||
+    { echo "FAIL: whirlomat-dbgsym has no /$debug_file for the program's build id"; exit 1; }
+readelf -SW "$out/dbgsym/$debug_file" 2>/dev/null | grep -q ' \.debug_info ' ||
+    { echo "FAIL: /$debug_file has no .debug_info"; exit 1; }
+[ "$(dpkg-deb -f "$dbgsym" Depends)" = "whirlomat (= $version)" ] ||
+    { echo "FAIL: whirlomat-dbgsym does not depend on whirlomat (= $version)"; exit 1; }
+echo "debug symbols: /$debug_file"
+
+# No trace of the folder the package was built in, neither in the program nor in its debug
+# information (which dh_strip compresses): a build elsewhere would give other bytes.
+objcopy --decompress-debug-sections "$out/dbgsym/$debug_file" "$out/debug-plain"
+if grep -q -a -F "$out" "$program" "$out/debug-plain"; then
+    echo "FAIL: the build folder $out is written into the program or its debug symbols"
     exit 1
 fi
-if grep -Eq '^.: [^ ]+: (hardening-[a-z-]+|binary-has-unneeded-section)( |$)' "$out/lintian.log"
-then
-    echo "FAIL: lintian finds the program not hardened as Debian builds its own"
-    exit 1
-fi
-echo "lintian: no error, no warning, no hardening or unneeded-section tag"
+echo "no build folder in the program or its debug symbols"

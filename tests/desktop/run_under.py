@@ -21,8 +21,8 @@ import sys
 import sessions
 
 PLUGINS = {
-    "xvfb": ("libqxcb.so", "qt6-qpa-plugins"),
-    "openbox": ("libqxcb.so", "qt6-qpa-plugins"),
+    "xvfb": ("libqxcb.so", "libqt6gui6"),
+    "openbox": ("libqxcb.so", "libqt6gui6"),
     "weston": ("libqwayland-generic.so", "qt6-wayland"),
 }
 COMMAND_TIMEOUT = 120

@@ -50,7 +50,7 @@ def _die_with_parent():
 
 def _stop_on_sigterm():
     # A ctest or `timeout` SIGTERM runs the cleanup in `finally` blocks instead of killing Python.
-    def handler(signum, frame):
+    def handler(signum, _stack):
         raise SystemExit(128 + signum)
 
     signal.signal(signal.SIGTERM, handler)

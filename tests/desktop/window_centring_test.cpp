@@ -23,7 +23,7 @@ private slots:
 
 void WindowCentringTest::theFrameStandsCentredOnTheScreen() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    MainWindow window(whirlomat::monotonicClock());
+    whirlomat::MainWindow window(whirlomat::monotonicClock());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // The manager reports its frame only once the window is on screen.
@@ -49,7 +49,7 @@ void WindowCentringTest::theFrameStandsCentredOnTheScreen() {
 }
 
 void WindowCentringTest::theDisplayWindowsClientAreaStandsAtItsStoredPlace() {
-    DisplayWindow window([](const QString&) {}, whirlomat::monotonicClock());
+    whirlomat::DisplayWindow window([](const QString&) {}, whirlomat::monotonicClock());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY_WITH_TIMEOUT(window.windowHandle()->frameMargins().top() > 0, 10000);

@@ -16,7 +16,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    MainWindow window(whirlomat::monotonicClock());
+    whirlomat::MainWindow window(whirlomat::monotonicClock());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window, 20000)) {
         std::fputs("the window was not shown\n", stderr);

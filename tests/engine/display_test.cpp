@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_speed_and_multiplier_controls.h"
+#include "fake_intervals_and_product_controls.h"
 #include "virtual_clock.h"
 #include "whirlomat/display_engine.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 class FakeDisplay final : public DisplayControls {
 public:
-    FakeDisplay(HandlerTrace& trace, FakeSpeedAndMultiplierControls& main, VirtualClock& clock)
+    FakeDisplay(HandlerTrace& trace, FakeIntervalsAndProductControls& main, VirtualClock& clock)
         : trace_(trace), main_(main), timer(clock.addTimer("tmrDisplay", 0)) {
         timer.setEnabled(true);
         timer.onTick = [this] { engine.countdownTick(); };
@@ -65,7 +65,7 @@ public:
 
 private:
     HandlerTrace& trace_;
-    FakeSpeedAndMultiplierControls& main_;
+    FakeIntervalsAndProductControls& main_;
 
 public:
     VirtualClock::Timer& timer;
@@ -75,7 +75,7 @@ class DisplayWindow : public ::testing::Test {
 protected:
     HandlerTrace trace;
     VirtualClock clock;
-    FakeSpeedAndMultiplierControls main{trace};
+    FakeIntervalsAndProductControls main{trace};
     FakeDisplay display{trace, main, clock};
 };
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "whirlomat/speed_and_multiplier.h"
+#include "whirlomat/intervals_and_product.h"
 
 namespace whirlomat {
 namespace {

@@ -25,11 +25,15 @@ namespace {
 // For the tests of the window alone: its slider writes into no main window.
 void noMainWindow(const QString&) {}
 
-int mainWindowCount() {
+template <typename Window>
+int windowCount() {
     int count = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
-        count += qobject_cast<MainWindow*>(window) != nullptr ? 1 : 0;
+        count += qobject_cast<Window*>(window) != nullptr ? 1 : 0;
     return count;
+}
+int mainWindowCount() {
+    return windowCount<whirlomat::MainWindow>();
 }
 }  // namespace
 
@@ -42,6 +46,7 @@ private slots:
     void stateAtCreation();
     void sliderDrivesTheMainWindowsCountdownInterval();
     void sliderCreatesAHiddenMainWindowOnlyWhenNoneExists();
+    void eachWindowExistsAtMostOnce();
     void sliderWritesThroughTheWriterItIsGiven();
     void countdownStepShowsTheDecreasedDigits();
 };
@@ -57,12 +62,12 @@ void DisplayWindowTest::layout_data() {
 
 void DisplayWindowTest::layout() {
     QFETCH(QRect, place);
-    DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
+    whirlomat::DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
     QCOMPARE(child(display, QTest::currentDataTag())->geometry(), place);
 }
 
 void DisplayWindowTest::stateAtCreation() {
-    DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
+    whirlomat::DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
     QCOMPARE(display.windowTitle(), QStringLiteral("Whirlomat"));
     QCOMPARE(display.size(), QSize(747, 213));
     QVERIFY(!display.windowIcon().isNull());
@@ -107,9 +112,8 @@ void DisplayWindowTest::stateAtCreation() {
 
 void DisplayWindowTest::sliderDrivesTheMainWindowsCountdownInterval() {
     whirlomat::ProgramWindows windows(whirlomat::monotonicClock());
-    MainWindow& main = windows.mainWindow();
-    const std::unique_ptr<DisplayWindow> shown = windows.newDisplayWindow();
-    DisplayWindow& display = *shown;
+    whirlomat::MainWindow& main = windows.mainWindow();
+    whirlomat::DisplayWindow& display = windows.displayWindow();
     child<CaptionLabel>(main, "Label1(2)")->setCaption(QStringLiteral("3"));
     QTest::mouseClick(child(main, "cmdstart"), Qt::LeftButton);
     auto* slider = child<SelectionSlider>(display, "Slider1");
@@ -134,25 +138,36 @@ void DisplayWindowTest::sliderDrivesTheMainWindowsCountdownInterval() {
 
 void DisplayWindowTest::sliderCreatesAHiddenMainWindowOnlyWhenNoneExists() {
     whirlomat::ProgramWindows windows(whirlomat::monotonicClock());
-    const std::unique_ptr<DisplayWindow> display = windows.newDisplayWindow();
+    whirlomat::DisplayWindow& display = windows.displayWindow();
+    QVERIFY(display.isHidden());
     QCOMPARE(mainWindowCount(), 0);
-    child<QSlider>(*display, "Slider1")->setValue(40);
+    child<QSlider>(display, "Slider1")->setValue(40);
     QCOMPARE(mainWindowCount(), 1);
-    child<QSlider>(*display, "Slider1")->setValue(41);
+    child<QSlider>(display, "Slider1")->setValue(41);
     QCOMPARE(mainWindowCount(), 1);
-    MainWindow* main = nullptr;
+    whirlomat::MainWindow* main = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<MainWindow*>(window))
+        if (auto* found = qobject_cast<whirlomat::MainWindow*>(window))
             main = found;
     QVERIFY(main->isHidden());
     QCOMPARE(child<QLineEdit>(*main, "txtInterval")->text(), QStringLiteral("41"));
     QCOMPARE(main, &windows.mainWindow());
 }
 
+void DisplayWindowTest::eachWindowExistsAtMostOnce() {
+    whirlomat::ProgramWindows windows(whirlomat::monotonicClock());
+    whirlomat::DisplayWindow& display = windows.displayWindow();
+    whirlomat::MainWindow& main = windows.mainWindow();
+    QCOMPARE(&windows.displayWindow(), &display);
+    QCOMPARE(&windows.mainWindow(), &main);
+    QCOMPARE(windowCount<whirlomat::DisplayWindow>(), 1);
+    QCOMPARE(mainWindowCount(), 1);
+}
+
 void DisplayWindowTest::sliderWritesThroughTheWriterItIsGiven() {
     QStringList written;
-    DisplayWindow display([&written](const QString& text) { written << text; },
-                          whirlomat::monotonicClock());
+    whirlomat::DisplayWindow display([&written](const QString& text) { written << text; },
+                                     whirlomat::monotonicClock());
     child<QSlider>(display, "Slider1")->setValue(250);
     QCOMPARE(written, QStringList{QStringLiteral("250")});
     QCOMPARE(display.engine().speed, 250);
@@ -160,7 +175,7 @@ void DisplayWindowTest::sliderWritesThroughTheWriterItIsGiven() {
 }
 
 void DisplayWindowTest::countdownStepShowsTheDecreasedDigits() {
-    DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
+    whirlomat::DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
     display.engine().digits[2] = 1;  // 100
     auto* timer = child<IntervalTimer>(display, "tmrDisplay");
     timer->tickNow();

@@ -44,7 +44,7 @@ void IntervalTimerTest::nameAndProperties() {
 void IntervalTimerTest::enabledTimerTicks() {
     IntervalTimer timer(QStringLiteral("t"), 1, nullptr, monotonicClock());
     int ticks = 0;
-    connect(&timer, &IntervalTimer::timer, this, [&] { ++ticks; });
+    connect(&timer, &IntervalTimer::ticked, this, [&] { ++ticks; });
     timer.setEnabled(true);
     QTRY_VERIFY_WITH_TIMEOUT(ticks >= 20, 10000);
 }
@@ -55,9 +55,9 @@ void IntervalTimerTest::stalledAndDisabledTimersStayQuietWhileAnotherTicks() {
     IntervalTimer disabled(QStringLiteral("disabled"), 1, nullptr, monotonicClock());
     int clockTicks = 0;
     int otherTicks = 0;
-    connect(&clock, &IntervalTimer::timer, this, [&] { ++clockTicks; });
-    connect(&stalled, &IntervalTimer::timer, this, [&] { ++otherTicks; });
-    connect(&disabled, &IntervalTimer::timer, this, [&] { ++otherTicks; });
+    connect(&clock, &IntervalTimer::ticked, this, [&] { ++clockTicks; });
+    connect(&stalled, &IntervalTimer::ticked, this, [&] { ++otherTicks; });
+    connect(&disabled, &IntervalTimer::ticked, this, [&] { ++otherTicks; });
     stalled.setEnabled(true);
     clock.setEnabled(true);
     QTRY_VERIFY_WITH_TIMEOUT(clockTicks >= 50, 10000);
@@ -72,11 +72,11 @@ void IntervalTimerTest::handlerCanDisableItsOwnTimer() {
     IntervalTimer clock(QStringLiteral("clock"), 1, nullptr, monotonicClock());
     int ticks = 0;
     int clockTicks = 0;
-    connect(&timer, &IntervalTimer::timer, this, [&] {
+    connect(&timer, &IntervalTimer::ticked, this, [&] {
         if (++ticks == 3)
             timer.setEnabled(false);
     });
-    connect(&clock, &IntervalTimer::timer, this, [&] { ++clockTicks; });
+    connect(&clock, &IntervalTimer::ticked, this, [&] { ++clockTicks; });
     timer.setEnabled(true);
     QTRY_COMPARE_WITH_TIMEOUT(ticks, 3, 10000);
     clock.setEnabled(true);
@@ -87,7 +87,7 @@ void IntervalTimerTest::handlerCanDisableItsOwnTimer() {
 void IntervalTimerTest::tickNowOnlyTicksATimerThatCanTick() {
     IntervalTimer timer(QStringLiteral("t"), 60000, nullptr, monotonicClock());
     int ticks = 0;
-    connect(&timer, &IntervalTimer::timer, this, [&] { ++ticks; });
+    connect(&timer, &IntervalTimer::ticked, this, [&] { ++ticks; });
     timer.tickNow();
     QCOMPARE(ticks, 0);
     timer.setEnabled(true);
@@ -126,7 +126,7 @@ void IntervalTimerTest::aTickDeliveredLateReTimesFromTheWrite() {
     ManualClock clock;
     IntervalTimer timer(QStringLiteral("Timer1"), 50, nullptr, clock);
     QList<long long> moments;
-    connect(&timer, &IntervalTimer::timer, this, [&] {
+    connect(&timer, &IntervalTimer::ticked, this, [&] {
         moments << std::chrono::duration_cast<std::chrono::milliseconds>(*timer.nextDue()).count();
         clock.advance(3ms);  // the handler's own work before it re-times
         timer.setInterval(50);

@@ -28,13 +28,13 @@ private slots:
 
 private:
     // Fills the cells with 99999 and starts the countdown from it; two ticks show it runs.
-    static void startALongCountdown(MainWindow& window);
-    static bool endDisplayHidden(const MainWindow& window) {
+    static void startALongCountdown(whirlomat::MainWindow& window);
+    static bool endDisplayHidden(const whirlomat::MainWindow& window) {
         return child(window, "lblStop")->isHidden() && child(window, "imgStop")->isHidden();
     }
 };
 
-void MainWindowExitTest::startALongCountdown(MainWindow& window) {
+void MainWindowExitTest::startALongCountdown(whirlomat::MainWindow& window) {
     for (int i = 0; i < 5; ++i)
         child<CaptionLabel>(window, qPrintable(QStringLiteral("Label1(%1)").arg(i)))
             ->setCaption(QStringLiteral("9"));
@@ -48,7 +48,7 @@ void MainWindowExitTest::startALongCountdown(MainWindow& window) {
 }
 
 void MainWindowExitTest::exitDuringACountdownAndASpinStopsEverythingAtOnce() {
-    MainWindow window(whirlomat::monotonicClock());
+    whirlomat::MainWindow window(whirlomat::monotonicClock());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     child<QLineEdit>(window, "txtloop")->setText(QStringLiteral("1"));
@@ -60,7 +60,7 @@ void MainWindowExitTest::exitDuringACountdownAndASpinStopsEverythingAtOnce() {
     bool exited = false;
     int ticksAfterExit = 0;
     for (auto* timer : window.findChildren<IntervalTimer*>())
-        connect(timer, &IntervalTimer::timer, this, [&] { ticksAfterExit += exited ? 1 : 0; });
+        connect(timer, &IntervalTimer::ticked, this, [&] { ticksAfterExit += exited ? 1 : 0; });
 
     QTest::mouseClick(child(window, "cmdSpin"), Qt::LeftButton);
     QTest::mouseClick(child(window, "cmdAuto"), Qt::LeftButton);
@@ -84,7 +84,7 @@ void MainWindowExitTest::exitDuringACountdownAndASpinStopsEverythingAtOnce() {
 
 void MainWindowExitTest::closingTheWindowEndsTheProgramTheSameWay() {
     whirlomat::endProgramWithLastWindow(whirlomat::monotonicClock());
-    MainWindow window(whirlomat::monotonicClock());
+    whirlomat::MainWindow window(whirlomat::monotonicClock());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     startALongCountdown(window);
@@ -93,7 +93,7 @@ void MainWindowExitTest::closingTheWindowEndsTheProgramTheSameWay() {
 
     bool closed = false;
     int ticksAfterClose = 0;
-    connect(child<IntervalTimer>(window, "Timer3"), &IntervalTimer::timer, this,
+    connect(child<IntervalTimer>(window, "Timer3"), &IntervalTimer::ticked, this,
             [&] { ticksAfterClose += closed ? 1 : 0; });
     QTimer::singleShot(0, this, [&] {
         closed = true;

@@ -34,10 +34,10 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { window = std::make_unique<MainWindow>(whirlomat::monotonicClock()); }
+    void init() { window = std::make_unique<whirlomat::MainWindow>(whirlomat::monotonicClock()); }
     void cleanup() { window.reset(); }
 
-    void windowFrame();
+    void titleIconAndName();
     void layout_data();
     void layout();
     void firstSightVisibilityAndTexts();
@@ -47,19 +47,19 @@ private slots:
     void fonts_data();
     void fonts();
     void fixedColoursFromPixels();
-    void endPictureShowsItsFirstFrameStretched();
+    void endPictureShowsTheFirstPictureStretched();
     void timersStoppedWithTheirFirstIntervals();
-    void fluroColoursFromTheFirstFrame();
+    void fluroColoursFromTheFirstPaint();
     void tabOrderAndInitialFocus();
     void stackingOfEndDisplayGridAndDigits();
     void digitInkFitsItsCell();
     void enlargingShowsTheWindowBackground();
 
 private:
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<whirlomat::MainWindow> window;
 };
 
-void MainWindowTest::windowFrame() {
+void MainWindowTest::titleIconAndName() {
     const QString title = window->windowTitle();
     QVERIFY(
         title.startsWith(QStringLiteral("Whirlomat: Tallowmere") + QString(92, QLatin1Char(' '))));
@@ -247,7 +247,7 @@ void MainWindowTest::controlSettings() {
                                                         {"CmdPauseAuto", "Pause Spin"}};
     for (const auto& [name, text] : fits) {
         QWidget* control = child(*window, name);
-        const int margins = 8;  // frame and inner margins of a box or button
+        const int margins = 8;  // border and inner margins of a box or button
         QVERIFY2(QFontMetrics(control->font()).horizontalAdvance(QString::fromLatin1(text)) <=
                      control->width() - margins,
                  name);
@@ -333,14 +333,14 @@ void MainWindowTest::fixedColoursFromPixels() {
 
     // "End Time" paints only its red letters: between them the cells behind it show.
     child(*window, "lblStop")->show();
-    QWidget* frame2 = child(*window, "Frame2");
+    QWidget* digitPanel = child(*window, "Frame2");
     const QImage behind = [&] {
         child(*window, "lblStop")->hide();
-        QImage image = frame2->grab().toImage();
+        QImage image = digitPanel->grab().toImage();
         child(*window, "lblStop")->show();
         return image;
     }();
-    const QImage withLabel = frame2->grab().toImage();
+    const QImage withLabel = digitPanel->grab().toImage();
     const QRect place = child(*window, "lblStop")->geometry();
     int red = 0;
     int unchanged = 0;
@@ -359,7 +359,7 @@ void MainWindowTest::fixedColoursFromPixels() {
              "what lies behind End Time shows between its letters");
 }
 
-void MainWindowTest::endPictureShowsItsFirstFrameStretched() {
+void MainWindowTest::endPictureShowsTheFirstPictureStretched() {
     auto* picture = child(*window, "imgStop");
     QCOMPARE(picture->size(), QSize(217, 166));
     picture->show();
@@ -371,10 +371,11 @@ void MainWindowTest::endPictureShowsItsFirstFrameStretched() {
     const QImage second = file.read();
     QVERIFY2(!second.isNull(), "the end picture is an animation");
     QCOMPARE(first.size(), QSize(194, 158));
-    // Each frame stretched to the item's size; the one shown is far nearer the first.
-    const auto distance = [&](const QImage& frame) {
+    // Each picture of the animation stretched to the item's size; the one shown is far nearer the
+    // first.
+    const auto distance = [&](const QImage& picture) {
         const QImage stretched =
-            frame.convertToFormat(QImage::Format_RGB32)
+            picture.convertToFormat(QImage::Format_RGB32)
                 .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         double sum = 0;
         for (int y = 0; y < shown.height(); ++y)
@@ -388,8 +389,8 @@ void MainWindowTest::endPictureShowsItsFirstFrameStretched() {
     };
     const double toFirst = distance(first);
     QVERIFY2(toFirst < 8,
-             qPrintable(QStringLiteral("%1 levels from the first frame").arg(toFirst)));
-    QVERIFY2(toFirst * 2 < distance(second), "the first frame, not the second");
+             qPrintable(QStringLiteral("%1 levels from the first picture").arg(toFirst)));
+    QVERIFY2(toFirst * 2 < distance(second), "the first picture, not the second");
 }
 
 void MainWindowTest::timersStoppedWithTheirFirstIntervals() {
@@ -402,13 +403,13 @@ void MainWindowTest::timersStoppedWithTheirFirstIntervals() {
     }
 }
 
-void MainWindowTest::fluroColoursFromTheFirstFrame() {
+void MainWindowTest::fluroColoursFromTheFirstPaint() {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const QColor ground = QApplication::palette().color(QPalette::ButtonText);
 
-    const QImage frame = child(*window, "Frame2")->grab().toImage();
-    QCOMPARE(QColor(frame.pixel(50, 200)), ground);  // between the frame's edge and cell 0
+    const QImage digitArea = child(*window, "Frame2")->grab().toImage();
+    QCOMPARE(QColor(digitArea.pixel(50, 200)), ground);  // between the panel's edge and cell 0
 
     const QImage cell = child(*window, "Label1(2)")->grab().toImage();
     QCOMPARE(QColor(cell.pixel(2, 2)), ground);
@@ -442,9 +443,9 @@ void MainWindowTest::tabOrderAndInitialFocus() {
 
 void MainWindowTest::stackingOfEndDisplayGridAndDigits() {
     // Later siblings are drawn on top; the cells, which never overlap, left to right.
-    QWidget* frame2 = child(*window, "Frame2");
+    QWidget* digitPanel = child(*window, "Frame2");
     QStringList bottomToTop;
-    for (QObject* object : frame2->children())
+    for (QObject* object : digitPanel->children())
         if (object->isWidgetType())
             bottomToTop << object->objectName();
     QCOMPARE(bottomToTop, (QStringList{QStringLiteral("Label1(0)"), QStringLiteral("Label1(1)"),
@@ -457,9 +458,9 @@ void MainWindowTest::stackingOfEndDisplayGridAndDigits() {
     // grid's white lines cross the digit cells.
     child(*window, "imgStop")->show();
     child(*window, "lblStop")->show();
-    const QImage withoutGrid = frame2->grab().toImage();
+    const QImage withoutGrid = digitPanel->grab().toImage();
     child(*window, "shpGrid")->show();
-    const QImage image = frame2->grab().toImage();
+    const QImage image = digitPanel->grab().toImage();
     QCOMPARE(image.copy(child(*window, "imgStop")->geometry()),
              withoutGrid.copy(child(*window, "imgStop")->geometry()));
     int endTimeInk = 0;

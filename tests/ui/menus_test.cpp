@@ -3,13 +3,50 @@
 // SPDX-License-Identifier: MIT
 
 // The "Output" and "Visual" menus on the real main window: what each item shows and the check
-// marks it leaves, and that none of them disturbs the engine.
+// marks it leaves, how those marks look and when they are written, and that none of the items
+// disturbs the engine.
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 
 #include "window_fixture.h"
 
 namespace {
 const char* const kOutputItems[] = {"mnufive", "mnuFour", "mnuThree", "mnuTwo", "mnuOne"};
 const char* const kSchemeItems[] = {"mnuNormal", "mnuNeg", "MnuFluro", "mnuGrey"};
+const char* const kAllItems[] = {
+    "mnufive",  "mnuFour", "mnuThree",     "mnuTwo",    "mnuOne",         "mnuNormal",     "mnuNeg",
+    "MnuFluro", "mnuGrey", "mnogrideShow", "mnuGridNO", "mnuControlHide", "mnuControlShow"};
+
+// Draws as the program's own style does, and writes down each menu item as the style is asked to
+// draw it: "[x]" or "[ ]" for a check box, "(o)" or "( )" for a radio mark, "---" for a line.
+class MenuItemRecorder : public QProxyStyle {
+public:
+    MenuItemRecorder() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            item && element == CE_MenuItem) {
+            if (item->menuItemType == QStyleOptionMenuItem::Separator)
+                items << QStringLiteral("---");
+            else if (item->checkType == QStyleOptionMenuItem::Exclusive)
+                items << (item->checked ? QStringLiteral("(o) ") : QStringLiteral("( ) ")) +
+                             item->text;
+            else if (item->checkType == QStyleOptionMenuItem::NonExclusive)
+                items << (item->checked ? QStringLiteral("[x] ") : QStringLiteral("[ ] ")) +
+                             item->text;
+            else
+                items << item->text;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable QStringList items;
+};
 }  // namespace
 
 class MenusTest : public QObject, public WindowFixture {
@@ -30,6 +67,10 @@ private slots:
     void schemeDuringACountdownKeepsItsPaceAndSparesTheEndDisplay();
     void gridShowAndHide();
     void controlsPanelHiddenDuringACountdownShowsItsEndState();
+    void checkMarksAreBoxesNotDots_data();
+    void checkMarksAreBoxesNotDots();
+    void marksAreWrittenAfterTheActionInTheirOrder_data();
+    void marksAreWrittenAfterTheActionInTheirOrder();
 
 private:
     // "x" for each checked item of the group, "." for each unchecked one, in menu order.
@@ -259,6 +300,87 @@ void MenusTest::controlsPanelHiddenDuringACountdownShowsItsEndState() {
     QVERIFY(!child(*window, "CmdPauseAuto")->isVisible());
     QVERIFY(!checked("mnuControlHide"));
     QVERIFY(checked("mnuControlShow"));
+}
+
+void MenusTest::checkMarksAreBoxesNotDots_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("drawn");
+    QTest::newRow("Output at start-up")
+        << QStringLiteral("mnuOut")
+        << strings({"[x] 5 Numbers", "[ ] 4 Numbers", "[ ] 3 Numbers", "[ ] 2 Numbers",
+                    "[ ] 1 Number"});
+    QTest::newRow("Visual at start-up")
+        << QStringLiteral("mnuvisual")
+        << strings({"[ ] Normal", "[ ] Negative", "[x] Fluro", "[ ] Grey", "---", "[ ] Grid -Show",
+                    "[x] Grid  -Hide", "---", "[ ] Controls - Hide", "[x] Controls - Show"});
+}
+
+// A radio dot would tell the user the items are Qt's exclusive group, drawn with the wrong mark.
+void MenusTest::checkMarksAreBoxesNotDots() {
+    QFETCH(QString, menu);
+    QFETCH(QStringList, drawn);
+    auto* opened = child<QMenu>(*window, qPrintable(menu));
+    MenuItemRecorder recorder;
+    opened->setStyle(&recorder);
+    opened->grab();
+    opened->setStyle(nullptr);
+    QCOMPARE(recorder.items, drawn);
+    for (QAction* item : opened->actions())
+        QVERIFY2(!item->actionGroup(), qPrintable(item->objectName()));
+}
+
+void MenusTest::marksAreWrittenAfterTheActionInTheirOrder_data() {
+    QTest::addColumn<QString>("before");  // an earlier choice, so that the action shows
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("writes");  // the marks that change after the action, in order
+    const auto row = [](const char* before, const char* item,
+                        std::initializer_list<const char*> writes) {
+        QTest::newRow(item) << QString::fromLatin1(before) << QString::fromLatin1(item)
+                            << strings(writes);
+    };
+    row("mnuOne", "mnufive", {"mnufive+", "mnuFour-", "mnuThree-", "mnuTwo-", "mnuOne-"});
+    row("mnufive", "mnuFour", {"mnuFour+", "mnufive-", "mnuThree-", "mnuTwo-", "mnuOne-"});
+    row("mnufive", "mnuThree", {"mnuThree+", "mnufive-", "mnuFour-", "mnuTwo-", "mnuOne-"});
+    row("mnufive", "mnuTwo", {"mnuTwo+", "mnufive-", "mnuFour-", "mnuThree-", "mnuOne-"});
+    row("mnufive", "mnuOne", {"mnuOne+", "mnufive-", "mnuFour-", "mnuThree-", "mnuTwo-"});
+    row("MnuFluro", "mnuNormal", {"mnuNeg-", "mnuNormal+", "MnuFluro-", "mnuGrey-"});
+    row("mnuNormal", "mnuNeg", {"mnuNeg+", "mnuNormal-", "MnuFluro-", "mnuGrey-"});
+    row("mnuNormal", "MnuFluro", {"mnuNeg-", "mnuNormal-", "mnuGrey-", "MnuFluro+"});
+    row("MnuFluro", "mnuGrey", {"mnuNeg-", "mnuNormal-", "mnuGrey+", "MnuFluro-"});
+    row("mnuGridNO", "mnogrideShow", {"mnogrideShow+", "mnuGridNO-"});
+    row("mnogrideShow", "mnuGridNO", {"mnogrideShow-", "mnuGridNO+"});
+    row("mnuControlShow", "mnuControlHide", {"mnuControlHide+", "mnuControlShow-"});
+    row("mnuControlHide", "mnuControlShow", {"mnuControlHide-", "mnuControlShow+"});
+}
+
+// With every mark set beforehand, each mark that the click writes shows as a change: the program's
+// writes, their order, that they follow the action and that other groups are left alone.
+void MenusTest::marksAreWrittenAfterTheActionInTheirOrder() {
+    QFETCH(QString, before);
+    QFETCH(QString, item);
+    QFETCH(QStringList, writes);
+    choose(qPrintable(before));
+    const auto looks = [this]() -> QString {
+        return cellsShown() + (shown("shpGrid") ? QLatin1Char('G') : QLatin1Char('g')) +
+               (shown("frmControl") ? QLatin1Char('P') : QLatin1Char('p')) +
+               pixel("Label1(2)", QPoint(2, 2)).name();
+    };
+    const QString looksBefore = looks();
+    QStringList beforeTheAction;
+    QStringList afterTheAction;
+    for (const char* name : kAllItems) {
+        auto* action = child<QAction>(*window, name);
+        action->setChecked(true);
+        QObject::connect(action, &QAction::toggled, window.get(), [&, name](bool on) {
+            const QString write = QString::fromLatin1(name) + (on ? u'+' : u'-');
+            (looks() == looksBefore ? beforeTheAction : afterTheAction) << write;
+        });
+    }
+    choose(qPrintable(item));
+    QVERIFY2(looks() != looksBefore, "the choice shows");
+    // Qt's own toggle of the clicked item, part of the click, is all that comes first.
+    QCOMPARE(beforeTheAction, QStringList{item + u'-'});
+    QCOMPARE(afterTheAction, writes);
 }
 
 QTEST_MAIN(MenusTest)

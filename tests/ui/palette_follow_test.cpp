@@ -48,7 +48,7 @@ void switchTo(const DesktopPalette& desktop) {
     QCoreApplication::processEvents();
 }
 
-// A pixel of a widget as the screen shows it now, away from text and frame.
+// A pixel of a widget as the screen shows it now, away from text and border.
 QColor shownAt(QWidget* widget, QPoint point) {
     return widget->grab().toImage().pixelColor(point);
 }
@@ -120,7 +120,7 @@ void PaletteFollowTest::textBoxesFollowThePalette() {
     QFETCH(QString, box);
     QFETCH(bool, follows);
     QWidget* edit = child(*window, qPrintable(box));
-    // Inside the frame, above the digits' ink.
+    // Inside the border, above the digits' ink.
     const QPoint blank(edit->width() / 2, 4);
 
     switchTo(kLight);

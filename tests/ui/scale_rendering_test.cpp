@@ -5,7 +5,7 @@
 // The main window's picture at scale factors 1 to 2 on the offscreen platform: the grid keeps its
 // spacing and line width in logical pixels, the picture at 2 is the picture at 1 enlarged, and at
 // fractional scales the grid lines and the slider's tick marks are all equally dark and the
-// frames' borders alike on every side.
+// borders of panels and boxes alike on every side.
 //
 // A scale factor is fixed for a process's life, so the test runs itself once per factor with
 // "--draw FILE", which saves the client area with the grid shown.
@@ -24,7 +24,7 @@ namespace {
 const QList<qreal> kScales = {1.0, 1.25, 1.5, 1.75, 2.0};
 
 int drawWindow(const QString& file) {
-    MainWindow window(whirlomat::monotonicClock());
+    whirlomat::MainWindow window(whirlomat::monotonicClock());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
@@ -92,12 +92,12 @@ private slots:
 private:
     QImage picture(qreal scale) const { return pictures_.value(scale); }
 
-    std::unique_ptr<MainWindow> window_;  // logical places, the same at every scale
+    std::unique_ptr<whirlomat::MainWindow> window_;  // logical places, the same at every scale
     QMap<qreal, QImage> pictures_;
 };
 
 void ScaleRenderingTest::initTestCase() {
-    window_ = std::make_unique<MainWindow>(whirlomat::monotonicClock());
+    window_ = std::make_unique<whirlomat::MainWindow>(whirlomat::monotonicClock());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QTemporaryDir folder;
@@ -196,8 +196,8 @@ QRect partOf(const QSlider& slider, const QWidget& client, QStyle::SubControl pa
 // at each size, and the slider's handle from antialiased curves, so their edges differ: the cells,
 // the labels, the buttons, the text boxes, the handle and the rounded ends of the channel are left
 // out. So are the corners of the
-// etched frames, where a dark and a light line meet and the 2 x 2 block holds some of each.
-// Everything else (frames, grid, band, the slider's channel and marks) must match.
+// etched borders, where a dark and a light line meet and the 2 x 2 block holds some of each.
+// Everything else (borders, grid, band, the slider's channel and marks) must match.
 void ScaleRenderingTest::twiceTheScaleIsTheSamePictureEnlarged() {
     const QImage single = picture(1.0);
     const QImage doubled = picture(2.0);
@@ -218,8 +218,8 @@ void ScaleRenderingTest::twiceTheScaleIsTheSamePictureEnlarged() {
     text += QRect(channel.left() - 1, channel.top() - 1, 5, channel.height() + 2);
     text += QRect(channel.right() - 3, channel.top() - 1, 5, channel.height() + 2);
     for (const char* name : {"Frame2", "frmControl"}) {
-        const QWidget* frame = child(*window_, name);
-        const QRect r(frame->mapTo(client, QPoint()), frame->size());
+        const QWidget* panel = child(*window_, name);
+        const QRect r(panel->mapTo(client, QPoint()), panel->size());
         for (const QPoint& corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
             text += QRect(corner - QPoint(2, 2), QSize(5, 5));
     }
@@ -302,7 +302,7 @@ void ScaleRenderingTest::bordersAreAlikeOnEverySide_data() {
         QTest::addRow("%g", scale) << scale;
 }
 
-// Across each edge of the controls panel's etched frame and of every text box, the border's pixels
+// Across each edge of the controls panel's etched border and of every text box, the border's pixels
 // (neither the ground inside nor the one outside) are the same colours in the same order, read
 // left to right or top to bottom: no side thicker or fainter. A text box's top edge has a shadow
 // inside it by design, after the same outline.

@@ -81,8 +81,8 @@ class Soak {
 public:
     Soak(std::uint32_t seed, std::chrono::hours length)
         : random_(seed), seed_(seed), length_(length) {
-        main_ = std::make_unique<MainWindow>(clock_);
-        display_ = std::make_unique<DisplayWindow>(
+        main_ = std::make_unique<whirlomat::MainWindow>(clock_);
+        display_ = std::make_unique<whirlomat::DisplayWindow>(
             [this](const QString& text) { main_->writeCountdownInterval(text); }, clock_);
         timers_ = main_->findChildren<IntervalTimer*>();
         timers_ += display_->findChildren<IntervalTimer*>();
@@ -301,8 +301,8 @@ private:
     std::mt19937 random_;
     std::uint32_t seed_;
     Nanoseconds length_;
-    std::unique_ptr<MainWindow> main_;
-    std::unique_ptr<DisplayWindow> display_;
+    std::unique_ptr<whirlomat::MainWindow> main_;
+    std::unique_ptr<whirlomat::DisplayWindow> display_;
     QList<IntervalTimer*> timers_;
     QStringList allEvents_;
     std::deque<QString> recent_;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The toolkit's key focus rules on bare widgets, with none of the program's windows: a frame whose
+// The toolkit's key focus rules on bare widgets, with none of the program's windows: a panel whose
 // controls give up the focus while it is hidden and get it back when it is shown, and two buttons
 // on one place that hand the focus on as they swap. The main window's own keyboard stories show
 // only that its controls are wired to these rules.
@@ -44,9 +44,9 @@ void addControls(QWidget& parent, const QStringList& names) {
     }
 }
 
-// The controls of the guarded frame, in the order of its layout.
-const QStringList kFramed = {QStringLiteral("first"), QStringLiteral("buttonSecond"),
-                             QStringLiteral("third")};
+// The controls of the guarded panel, in the order of its layout.
+const QStringList kInPanel = {QStringLiteral("first"), QStringLiteral("buttonSecond"),
+                              QStringLiteral("third")};
 
 }  // namespace
 
@@ -56,17 +56,17 @@ class ToolkitInputTest : public QObject {
 private slots:
     void cleanup() { window_.reset(); }
 
-    void theFocusLeavesWithTheFrameAndComesBack_data();
-    void theFocusLeavesWithTheFrameAndComesBack();
+    void theFocusLeavesWithThePanelAndComesBack_data();
+    void theFocusLeavesWithThePanelAndComesBack();
     void aHiddenControlNeverKeepsTheFocus_data();
     void aHiddenControlNeverKeepsTheFocus();
     void theFocusFollowsASwap_data();
     void theFocusFollowsASwap();
 
 private:
-    // A window holding a frame of kFramed's controls and nothing else that takes the focus, as
-    // a window whose controls all sit in one panel; the frame's guard follows `tabOrder`.
-    void buildGuardedFrame(const QStringList& tabOrder);
+    // A window holding a panel of kInPanel's controls and nothing else that takes the focus, as
+    // a window whose controls all sit in one panel; the panel's guard follows `tabOrder`.
+    void buildGuardedPanel(const QStringList& tabOrder);
     // The window, shown and active, so the focus moves as a user meets it.
     bool showWindow();
     QWidget* control(const QString& name) {
@@ -77,20 +77,20 @@ private:
     }
 
     std::unique_ptr<QWidget> window_;
-    QWidget* frame_ = nullptr;
+    QWidget* panel_ = nullptr;
 };
 
-void ToolkitInputTest::buildGuardedFrame(const QStringList& tabOrder) {
+void ToolkitInputTest::buildGuardedPanel(const QStringList& tabOrder) {
     window_ = std::make_unique<QWidget>();
-    frame_ = new QWidget(window_.get());
-    frame_->setObjectName(QStringLiteral("frame"));
+    panel_ = new QWidget(window_.get());
+    panel_->setObjectName(QStringLiteral("panel"));
     new QVBoxLayout(window_.get());
-    window_->layout()->addWidget(frame_);
-    addControls(*frame_, kFramed);
+    window_->layout()->addWidget(panel_);
+    addControls(*panel_, kInPanel);
     std::vector<QWidget*> order;
     for (const QString& name : tabOrder)
         order.push_back(control(name));
-    new HiddenFocusGuard(*frame_, order);
+    new HiddenFocusGuard(*panel_, order);
 }
 
 bool ToolkitInputTest::showWindow() {
@@ -99,10 +99,10 @@ bool ToolkitInputTest::showWindow() {
     return QTest::qWaitForWindowActive(window_.get());
 }
 
-void ToolkitInputTest::theFocusLeavesWithTheFrameAndComesBack_data() {
+void ToolkitInputTest::theFocusLeavesWithThePanelAndComesBack_data() {
     QTest::addColumn<QStringList>("tabOrder");
-    QTest::addColumn<QString>("focused");              // before the frame hides
-    QTest::addColumn<QStringList>("hiddenMeanwhile");  // while the frame is hidden
+    QTest::addColumn<QString>("focused");              // before the panel hides
+    QTest::addColumn<QStringList>("hiddenMeanwhile");  // while the panel is hidden
     QTest::addColumn<QStringList>("disabledMeanwhile");
     QTest::addColumn<QString>("focusedOnShow");
     const auto row = [](const char* name, const QStringList& tabOrder, const char* focused,
@@ -110,49 +110,49 @@ void ToolkitInputTest::theFocusLeavesWithTheFrameAndComesBack_data() {
         QTest::newRow(name) << tabOrder << QString::fromLatin1(focused) << strings(hidden)
                             << strings(disabled) << focusedOnShow;
     };
-    const QStringList reversed = {kFramed[2], kFramed[1], kFramed[0]};
-    const QString first = kFramed[0];
-    const QString second = kFramed[1];
-    const QString third = kFramed[2];
+    const QStringList reversed = {kInPanel[2], kInPanel[1], kInPanel[0]};
+    const QString first = kInPanel[0];
+    const QString second = kInPanel[1];
+    const QString third = kInPanel[2];
 
-    row("back to the button that had it", kFramed, "buttonSecond", {}, {}, second);
-    row("back to the text box that had it", kFramed, "third", {}, {}, third);
-    row("it was hidden meanwhile: the first of the tab order", kFramed, "third", {"third"}, {},
+    row("back to the button that had it", kInPanel, "buttonSecond", {}, {}, second);
+    row("back to the text box that had it", kInPanel, "third", {}, {}, third);
+    row("it was hidden meanwhile: the first of the tab order", kInPanel, "third", {"third"}, {},
         first);
-    row("the first of the tab order hidden meanwhile: the next one", kFramed, "first", {"first"},
+    row("the first of the tab order hidden meanwhile: the next one", kInPanel, "first", {"first"},
         {}, second);
-    row("a disabled control is passed over", kFramed, "third", {"third"}, {"first"}, second);
-    row("it was disabled meanwhile: the first of the tab order", kFramed, "third", {}, {"third"},
+    row("a disabled control is passed over", kInPanel, "third", {"third"}, {"first"}, second);
+    row("it was disabled meanwhile: the first of the tab order", kInPanel, "third", {}, {"third"},
         first);
     row("the guard's tab order decides, not the layout's", reversed, "buttonSecond",
         {"buttonSecond"}, {}, third);
-    row("nothing left to take it", kFramed, "first", {"first", "buttonSecond", "third"}, {},
+    row("nothing left to take it", kInPanel, "first", {"first", "buttonSecond", "third"}, {},
         kNoFocus);
 }
 
-void ToolkitInputTest::theFocusLeavesWithTheFrameAndComesBack() {
+void ToolkitInputTest::theFocusLeavesWithThePanelAndComesBack() {
     QFETCH(QStringList, tabOrder);
     QFETCH(QString, focused);
     QFETCH(QStringList, hiddenMeanwhile);
     QFETCH(QStringList, disabledMeanwhile);
     QFETCH(QString, focusedOnShow);
-    buildGuardedFrame(tabOrder);
+    buildGuardedPanel(tabOrder);
     QVERIFY(showWindow());
     control(focused)->setFocus();
     QCOMPARE(focusName(), focused);
 
-    frame_->hide();
+    panel_->hide();
     QWidget* stillFocused = QApplication::focusWidget();
-    QVERIFY2(!stillFocused || !frame_->isAncestorOf(stillFocused),
-             qPrintable(focusName() + QStringLiteral(" keeps the focus in the hidden frame")));
-    QVERIFY2(!window_->focusWidget() || !frame_->isAncestorOf(window_->focusWidget()),
-             "the window would give the focus back to a control of the hidden frame");
+    QVERIFY2(!stillFocused || !panel_->isAncestorOf(stillFocused),
+             qPrintable(focusName() + QStringLiteral(" keeps the focus in the hidden panel")));
+    QVERIFY2(!window_->focusWidget() || !panel_->isAncestorOf(window_->focusWidget()),
+             "the window would give the focus back to a control of the hidden panel");
 
     for (const QString& name : hiddenMeanwhile)
         control(name)->hide();
     for (const QString& name : disabledMeanwhile)
         control(name)->setEnabled(false);
-    frame_->show();
+    panel_->show();
     QCOMPARE(focusName(), focusedOnShow);
 }
 
@@ -160,22 +160,22 @@ void ToolkitInputTest::aHiddenControlNeverKeepsTheFocus_data() {
     QTest::addColumn<QString>("hidden");  // what is hidden when the control is given the focus
     QTest::addColumn<bool>("takesIt");
 
-    QTest::newRow("a control of the hidden frame") << QStringLiteral("frame") << false;
-    QTest::newRow("a control of a hidden group in the shown frame")
+    QTest::newRow("a control of the hidden panel") << QStringLiteral("panel") << false;
+    QTest::newRow("a control of a hidden group in the shown panel")
         << QStringLiteral("group") << false;
     QTest::newRow("a shown control takes it") << QString() << true;
 }
 
-// However the focus comes to a control hidden with its frame or group (here set by the program,
+// However the focus comes to a control hidden with its panel or group (here set by the program,
 // as the menu bar does on leaving its keyboard mode), it goes again at once. Qt itself refuses
 // the focus only to a control hidden on its own.
 void ToolkitInputTest::aHiddenControlNeverKeepsTheFocus() {
     QFETCH(QString, hidden);
     QFETCH(bool, takesIt);
-    buildGuardedFrame(kFramed);
-    auto* group = new QWidget(frame_);
+    buildGuardedPanel(kInPanel);
+    auto* group = new QWidget(panel_);
     group->setObjectName(QStringLiteral("group"));
-    frame_->layout()->addWidget(group);
+    panel_->layout()->addWidget(group);
     addControls(*group, {QStringLiteral("inGroup")});
     QVERIFY(showWindow());
     if (!hidden.isEmpty())

@@ -7,16 +7,17 @@
 #include <QPainter>
 
 #include "display_window/display_window_layout.h"
+#include "display_window/display_window_texts.h"
 #include "toolkit/controls/caption_label.h"
 #include "toolkit/controls/selection_slider.h"
 #include "toolkit/desktop/program_icon.h"
+#include "toolkit/layout/control_layout.h"
 #include "toolkit/timing/interval_timer.h"
 #include "toolkit/timing/repaint_pacer.h"
 #include "toolkit/units/colour_value.h"
-#include "toolkit/units/control_layout.h"
 #include "toolkit/units/text_conversion.h"
 
-using namespace whirlomat;
+namespace whirlomat {
 
 // The display window's controls, and the main window's interval text, as DisplayEngine sees them.
 class DisplayWindow::Adapter final : public DisplayControls {
@@ -55,14 +56,11 @@ DisplayWindow::DisplayWindow(MainIntervalWriter writeMainInterval, TimerClock& c
     installFontSubstitutes();
     using namespace display_layout;
     setObjectName(QString::fromLatin1(kWindowName));
-    setWindowTitle(QStringLiteral("Whirlomat"));
+    setWindowTitle(display_texts::userText(display_texts::kTitle));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(layoutFont(kWindowFont));
-    // The stored place is the client area's. Qt 6.4 hands the window manager a position that
-    // includes the frame when the window is placed before its native window exists; placed after,
-    // the position is the client area's.
-    create();
+    // The stored place is the client area's, and setGeometry places the client area.
     setGeometry(twipsToPixels(kScreenLeftTwips), twipsToPixels(kScreenTopTwips),
                 twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
 
@@ -105,7 +103,7 @@ DisplayWindow::DisplayWindow(MainIntervalWriter writeMainInterval, TimerClock& c
     DisplayEngine& e = engine_;
     connect(speedSlider_, &QSlider::valueChanged, this, [&e] { e.speedSliderChanged(); });
     connect(speedLabel_, &CaptionLabel::captionChanged, this, [&e] { e.speedLabelChanged(); });
-    connect(countdownTimer_, &IntervalTimer::timer, this, [&e] { e.countdownTick(); });
+    connect(countdownTimer_, &IntervalTimer::ticked, this, [&e] { e.countdownTick(); });
 }
 
 DisplayWindow::~DisplayWindow() = default;
@@ -113,3 +111,5 @@ DisplayWindow::~DisplayWindow() = default;
 void DisplayWindow::paintEvent(QPaintEvent*) {
     QPainter(this).fillRect(rect(), resolveColour(colour::kMenuText, palette()));
 }
+
+}  // namespace whirlomat

@@ -18,9 +18,9 @@
 #include "whirlomat/display_engine.h"
 
 namespace whirlomat {
+
 class CaptionLabel;
 class SelectionSlider;
-}  // namespace whirlomat
 
 class DisplayWindow : public QWidget {
     Q_OBJECT
@@ -30,12 +30,12 @@ public:
 
     // The slider writes the main window's countdown interval through writeMainInterval; the
     // window's timer runs on clock.
-    DisplayWindow(MainIntervalWriter writeMainInterval, whirlomat::TimerClock& clock,
+    DisplayWindow(MainIntervalWriter writeMainInterval, TimerClock& clock,
                   QWidget* parent = nullptr);
     ~DisplayWindow() override;
 
-    const whirlomat::DisplayEngine& engine() const { return engine_; }
-    whirlomat::DisplayEngine& engine() { return engine_; }
+    const DisplayEngine& engine() const { return engine_; }
+    DisplayEngine& engine() { return engine_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,11 +43,13 @@ protected:
 private:
     class Adapter;
 
-    whirlomat::IntervalTimer* countdownTimer_ = nullptr;
-    whirlomat::SelectionSlider* speedSlider_ = nullptr;
-    whirlomat::CaptionLabel* speedLabel_ = nullptr;
-    std::array<whirlomat::CaptionLabel*, 8> digitLabels_{};
+    IntervalTimer* countdownTimer_ = nullptr;
+    SelectionSlider* speedSlider_ = nullptr;
+    CaptionLabel* speedLabel_ = nullptr;
+    std::array<CaptionLabel*, 8> digitLabels_{};
     MainIntervalWriter writeMainInterval_;
     std::unique_ptr<Adapter> adapter_;
-    whirlomat::DisplayEngine engine_;
+    DisplayEngine engine_;
 };
+
+}  // namespace whirlomat

@@ -9,8 +9,8 @@
 
 #include <array>
 
+#include "toolkit/layout/control_layout.h"
 #include "toolkit/units/colour_value.h"
-#include "toolkit/units/control_layout.h"
 
 namespace whirlomat::display_layout {
 

@@ -9,65 +9,61 @@
 #include "toolkit/desktop/program_end.h"
 #include "toolkit/timing/repaint_pacer.h"
 
-using namespace whirlomat;
+namespace whirlomat {
 
 MainWindow::MainWindow(TimerClock& clock, QWidget* parent)
     : QMainWindow(parent),
       clock_(clock),
-      c_(buildMainWindowControls(*this, clock)),
-      adapter_(c_),
+      controls_(buildMainWindowControls(*this, clock)),
+      adapter_(controls_),
       engine_(adapter_, random_),
-      speeds_(adapter_) {
+      intervalsAndProduct_(adapter_) {
     // Handlers are connected only now, so the initial values above reported nothing.
     connectEngine();
     connectSettings();
     connectMenus();
-    connect(c_.exitButton, &QPushButton::clicked, this, &MainWindow::exitClicked);
+    connect(controls_.exitButton, &QPushButton::clicked, this, &MainWindow::exitClicked);
     new RepaintPacer(*this);
-    setUpKeyboard(*this, c_);
+    setUpKeyboard(*this, controls_);
     load();
 }
 
 void MainWindow::connectEngine() {
     DigitEngine& e = engine_;
     for (TimerName timer : kTimerNames)
-        connect(&c_.timer(timer), &IntervalTimer::timer, this, [&e, timer] { e.tick(timer); });
-    connect(c_.spinButton, &QPushButton::clicked, this, [&e] { e.spinClicked(); });
-    connect(c_.autoSpinButton, &QPushButton::clicked, this, [&e] { e.autoSpinClicked(); });
-    connect(c_.pauseAutoSpinButton, &QPushButton::clicked, this,
+        connect(&controls_.timer(timer), &IntervalTimer::ticked, this,
+                [&e, timer] { e.tick(timer); });
+    connect(controls_.spinButton, &QPushButton::clicked, this, [&e] { e.spinClicked(); });
+    connect(controls_.autoSpinButton, &QPushButton::clicked, this, [&e] { e.autoSpinClicked(); });
+    connect(controls_.pauseAutoSpinButton, &QPushButton::clicked, this,
             [&e] { e.pauseAutoSpinClicked(); });
-    connect(c_.countdownButton, &QPushButton::clicked, this, [&e] { e.startCountdownClicked(); });
-    connect(c_.pauseCountdownButton, &QPushButton::clicked, this,
+    connect(controls_.countdownButton, &QPushButton::clicked, this,
+            [&e] { e.startCountdownClicked(); });
+    connect(controls_.pauseCountdownButton, &QPushButton::clicked, this,
             [&e] { e.pauseCountdownClicked(); });
-    connect(c_.zeroButton, &QPushButton::clicked, this, [&e] { e.zeroClicked(); });
-    connect(c_.numberBox, &TextBox::clicked, this, [&e] { e.numberTextClicked(); });
+    connect(controls_.zeroButton, &QPushButton::clicked, this, [&e] { e.zeroClicked(); });
+    connect(controls_.numberBox, &TextBox::clicked, this, [&e] { e.numberTextClicked(); });
 }
 
 void MainWindow::connectSettings() {
-    SpeedAndMultiplier& s = speeds_;
-    connect(c_.countdownSlider, &QSlider::valueChanged, this, [&s] { s.countdownSliderChanged(); });
-    connect(c_.countdownIntervalBox, &TextBox::changed, this,
+    IntervalsAndProduct& s = intervalsAndProduct_;
+    connect(controls_.countdownSlider, &QSlider::valueChanged, this,
+            [&s] { s.countdownSliderChanged(); });
+    connect(controls_.countdownIntervalBox, &TextBox::changed, this,
             [&s] { s.countdownIntervalChanged(); });
-    connect(c_.spinIntervalBox, &TextBox::changed, this, [&s] { s.spinIntervalChanged(); });
-    connect(c_.multiplierBox, &TextBox::changed, this, [&s] { s.multiplierChanged(); });
-    connect(c_.numberBox, &TextBox::changed, this, [&s] { s.numberChanged(); });
+    connect(controls_.spinIntervalBox, &TextBox::changed, this, [&s] { s.spinIntervalChanged(); });
+    connect(controls_.multiplierBox, &TextBox::changed, this, [&s] { s.multiplierChanged(); });
+    connect(controls_.numberBox, &TextBox::changed, this, [&s] { s.numberChanged(); });
 }
 
-// The start-up scheme, and the check marks of each menu group from its table.
+// The start-up scheme, then the check marks.
 void MainWindow::load() {
-    for (const auto& choice : layout::kSchemeChoices)
-        if (choice.atStartUp)
-            applyScheme(choice.scheme);
-    const auto checkStartUpChoice = [](const auto& items, const auto& choices) {
-        for (std::size_t i = 0; i < items.size(); ++i)
-            items[i]->setChecked(choices[i].atStartUp);
-    };
-    checkStartUpChoice(c_.schemeItems, layout::kSchemeChoices);
-    checkStartUpChoice(c_.controlsItems, layout::kControlsChoices);
-    checkStartUpChoice(c_.cellCountItems, layout::kCellCountChoices);
-    checkStartUpChoice(c_.gridItems, layout::kGridChoices);
+    applyScheme(layout::kSchemeChoices[layout::kStartUpScheme].scheme);
+    writeStartUpMarks();
 }
 
 void MainWindow::exitClicked() {
     endProgramNow(clock_);
 }
+
+}  // namespace whirlomat

@@ -8,7 +8,7 @@
 //
 // How it is put together: MainWindowControls builds every widget, timer and menu item from the
 // window's layout table; this class connects their events to handlers. The digit engine
-// (DigitEngine, no Qt) does all the counting and spinning, and SpeedAndMultiplier (no Qt either)
+// (DigitEngine, no Qt) does all the counting and spinning, and IntervalsAndProduct (no Qt either)
 // keeps the speeds and the product in step; both reach the widgets through WindowControlsAdapter.
 // Start-up, the colour schemes and the two menus live here; no logic hides in the widgets.
 
@@ -18,40 +18,45 @@
 #include "main_window/window_controls_adapter.h"
 #include "whirlomat/clock_seeded_random.h"
 #include "whirlomat/digit_engine.h"
-#include "whirlomat/speed_and_multiplier.h"
+#include "whirlomat/intervals_and_product.h"
 
 namespace whirlomat {
+
 struct ColourScheme;
-}
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Creates the window with all its controls, its timers running on clock, and runs its load
     // step; the caller shows it.
-    explicit MainWindow(whirlomat::TimerClock& clock, QWidget* parent = nullptr);
+    explicit MainWindow(TimerClock& clock, QWidget* parent = nullptr);
 
-    const whirlomat::DigitEngine& engine() const { return engine_; }
+    const DigitEngine& engine() const { return engine_; }
     // Writes the countdown interval text as a user's edit would, running its change chain.
-    void writeCountdownInterval(const QString& text) { c_.countdownIntervalBox->write(text); }
+    void writeCountdownInterval(const QString& text) {
+        controls_.countdownIntervalBox->write(text);
+    }
 
 private:
     void connectEngine();
     void connectSettings();
     void connectMenus();
     void load();
+    void writeStartUpMarks();
     void exitClicked();
 
-    // The menus' choices; each item's check mark is its exclusive group's business.
-    void showCells(const std::array<bool, whirlomat::kCellCount>& shown);
-    void applyScheme(const whirlomat::ColourScheme& scheme);
+    // The menus' actions; the check marks are written after them (main_window_menus.cpp).
+    void showCells(const std::array<bool, kCellCount>& shown);
+    void applyScheme(const ColourScheme& scheme);
     void showGrid(bool shown);
     void showControls(bool shown);
 
-    whirlomat::TimerClock& clock_;
-    whirlomat::MainWindowControls c_;
-    whirlomat::WindowControlsAdapter adapter_;
-    whirlomat::ClockSeededRandom random_;
-    whirlomat::DigitEngine engine_;
-    whirlomat::SpeedAndMultiplier speeds_;
+    TimerClock& clock_;
+    MainWindowControls controls_;
+    WindowControlsAdapter adapter_;
+    ClockSeededRandom random_;
+    DigitEngine engine_;
+    IntervalsAndProduct intervalsAndProduct_;
 };
+
+}  // namespace whirlomat

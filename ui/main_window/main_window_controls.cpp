@@ -4,12 +4,11 @@
 
 #include "main_window_controls.h"
 
-#include <QActionGroup>
-#include <QImageReader>
 #include <QMainWindow>
 #include <QMenuBar>
 
 #include "main_window/main_window_layout.h"
+#include "toolkit/controls/picture_label.h"
 #include "toolkit/controls/tick_slider.h"
 #include "toolkit/desktop/program_icon.h"
 #include "toolkit/desktop/window_placement.h"
@@ -17,8 +16,6 @@
 namespace whirlomat {
 
 namespace {
-
-const QString kMakerWebAddress = QStringLiteral("http://www.example.com/whirlomat");
 
 QString text(const char* latin1) {
     return QString::fromLatin1(latin1);
@@ -31,10 +28,9 @@ Widget* make(QWidget* container, const ControlLayout& row, Args&&... args) {
     return widget;
 }
 
-QPushButton* makeButton(QWidget* panel, const ControlLayout& row, const QString& caption,
-                        const QString& toolTip) {
-    auto* button = make<QPushButton>(panel, row, caption);
-    button->setToolTip(toolTip);
+QPushButton* makeButton(QWidget* panel, const ControlLayout& row, const texts::ButtonTexts& words) {
+    auto* button = make<QPushButton>(panel, row, texts::userText(words.caption));
+    button->setToolTip(texts::userText(words.toolTip));
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
@@ -43,7 +39,7 @@ QPushButton* makeButton(QWidget* panel, const ControlLayout& row, const QString&
 // Text box colours: a fixed colour goes into the palette; the two desktop roles the boxes use,
 // window background and window text, are already the line edit's own roles (Base, Text) and so
 // follow the desktop palette untouched.
-TextBox* makeTextBox(QWidget* panel, const ControlLayout& row, defaults::TextBoxDefault first,
+TextBox* makeTextBox(QWidget* panel, const ControlLayout& row, start::TextBoxStart first,
                      ColourValue background, ColourValue foreground) {
     auto* box = make<TextBox>(panel, row);
     box->setMaxLength(first.maxLength);
@@ -59,15 +55,15 @@ TextBox* makeTextBox(QWidget* panel, const ControlLayout& row, defaults::TextBox
     return box;
 }
 
-CaptionLabel* makePanelLabel(QWidget* panel, const ControlLayout& row, const QString& caption) {
+CaptionLabel* makePanelLabel(QWidget* panel, const ControlLayout& row, const char* caption) {
     auto* label = make<CaptionLabel>(panel, row);
-    label->setCaption(caption);
+    label->setCaption(texts::userText(caption));
     label->setColours(colour::kButtonFace, colour::kButtonText);
     return label;
 }
 
 QMenu* makeMenu(QMenuBar* bar, const layout::MenuRow& row) {
-    QMenu* menu = bar->addMenu(text(row.caption));
+    QMenu* menu = bar->addMenu(texts::userText(row.caption));
     menu->setObjectName(text(row.name));
     return menu;
 }
@@ -78,17 +74,15 @@ QAction* makeSeparator(QMenu* menu, const layout::MenuRow& row) {
     return separator;
 }
 
-// One exclusive group of checkable items, in the order of its choice table.
+// One group of checkable items, in the order of its choice table. No QActionGroup: Qt draws the
+// items of an exclusive group as radio items, and the program writes the marks itself.
 template <std::size_t N, typename Choice>
 std::array<QAction*, N> makeChoices(QMenu* menu, const std::array<Choice, N>& choices) {
-    auto* group = new QActionGroup(menu);
-    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     std::array<QAction*, N> items{};
     for (std::size_t i = 0; i < N; ++i) {
-        items[i] = menu->addAction(text(choices[i].item.caption));
+        items[i] = menu->addAction(texts::userText(choices[i].item.caption));
         items[i]->setObjectName(text(choices[i].item.name));
         items[i]->setCheckable(true);
-        group->addAction(items[i]);
     }
     return items;
 }
@@ -105,7 +99,7 @@ void buildDigitArea(MainWindowControls& c) {
     c.grid->hide();
 
     c.endLabel = make<CaptionLabel>(c.digitPanel, layout::kEndLabel);
-    c.endLabel->setCaption(text(layout::kEndTime));
+    c.endLabel->setCaption(texts::userText(texts::kEndTime));
     c.endLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     c.endLabel->setOpaque(false);
     c.endLabel->setTextColour(layout::kRed);
@@ -114,13 +108,13 @@ void buildDigitArea(MainWindowControls& c) {
     c.endLabel->setAnnouncedWhenShown(true);
     c.endLabel->hide();
 
-    c.endPicture = make<QLabel>(c.digitPanel, layout::kEndPicture);
-    // Only the first frame of the animation, as a still picture stretched to the item.
-    QImageReader endPicture(QStringLiteral(":/end_picture.gif"));
-    c.endPicture->setPixmap(QPixmap::fromImage(endPicture.read()));
-    c.endPicture->setScaledContents(true);
-    c.endPicture->setToolTip(text(layout::kEndTime));
-    c.endPicture->setAccessibleName(text(layout::kEndTime));
+    // Only the first picture of the animation, as a still picture stretched to the item; it is
+    // seen only when a countdown ends, so it is read then.
+    c.endPicture =
+        make<PictureLabel>(c.digitPanel, layout::kEndPicture, QStringLiteral(":/end_picture.gif"),
+                           QByteArrayLiteral("gif"));
+    c.endPicture->setToolTip(texts::userText(texts::kEndTime));
+    c.endPicture->setAccessibleName(texts::userText(texts::kEndTime));
     c.endPicture->hide();
 }
 
@@ -128,64 +122,52 @@ void buildControlsPanel(MainWindowControls& c) {
     using namespace layout;
     QWidget* panel = c.controlsPanel;
     c.buttonBand = make<GridShape>(panel, kButtonBand, QColor(Qt::black));
-    c.millisecondsLabel =
-        makePanelLabel(panel, kMillisecondsLabel, QStringLiteral("Milli-seconds"));
-    c.countdownSpeedLabel =
-        makePanelLabel(panel, kCountdownSpeedLabel, QStringLiteral("Countdown Speed"));
-    c.spinSpeedLabel = makePanelLabel(panel, kSpinSpeedLabel, QStringLiteral("Speed of Spins"));
+    c.millisecondsLabel = makePanelLabel(panel, kMillisecondsLabel, texts::kMilliseconds);
+    c.countdownSpeedLabel = makePanelLabel(panel, kCountdownSpeedLabel, texts::kCountdownSpeed);
+    c.spinSpeedLabel = makePanelLabel(panel, kSpinSpeedLabel, texts::kSpeedOfSpins);
 
-    const QString startCountdown = QStringLiteral("Start Countdown");
-    const QString autoSpin = QStringLiteral("Automatically Select a Random Spun Number");
-    c.countdownButton =
-        makeButton(panel, kCountdownButton, QStringLiteral("Countdown"), startCountdown);
-    c.pauseCountdownButton =
-        makeButton(panel, kPauseCountdownButton, QStringLiteral("Pause"), startCountdown);
+    c.countdownButton = makeButton(panel, kCountdownButton, texts::kCountdownButton);
+    c.pauseCountdownButton = makeButton(panel, kPauseCountdownButton, texts::kPauseCountdownButton);
     c.pauseCountdownButton->hide();
-    c.numberBox = makeTextBox(panel, kNumberBox, defaults::kNumberBox, kPanelGrey, kDarkRed);
+    c.numberBox = makeTextBox(panel, kNumberBox, start::kNumberBox, kPanelGrey, kDarkRed);
     // No label describes the text boxes, so a screen reader hears these names instead.
-    c.numberBox->setAccessibleName(QStringLiteral("Number"));
-    c.spinButton = makeButton(panel, kSpinButton, QStringLiteral("Spin"),
-                              QStringLiteral("Select a Random Spun Number"));
-    c.autoSpinButton =
-        makeButton(panel, kAutoSpinButton, QStringLiteral("Auto- Spinner"), autoSpin);
-    c.pauseAutoSpinButton =
-        makeButton(panel, kPauseAutoSpinButton, QStringLiteral("Pause Spin"), autoSpin);
+    c.numberBox->setAccessibleName(texts::userText(texts::kNumberName));
+    c.spinButton = makeButton(panel, kSpinButton, texts::kSpinButton);
+    c.autoSpinButton = makeButton(panel, kAutoSpinButton, texts::kAutoSpinButton);
+    c.pauseAutoSpinButton = makeButton(panel, kPauseAutoSpinButton, texts::kPauseAutoSpinButton);
     c.pauseAutoSpinButton->hide();
-    c.zeroButton =
-        makeButton(panel, kZeroButton, QStringLiteral("Zero"), QStringLiteral("Set All to Zero"));
-    c.countdownIntervalBox =
-        makeTextBox(panel, kCountdownIntervalBox, defaults::kCountdownIntervalBox,
-                    colour::kWindowBackground, colour::kWindowText);
-    c.countdownIntervalBox->setAccessibleName(QStringLiteral("Countdown interval"));
+    c.zeroButton = makeButton(panel, kZeroButton, texts::kZeroButton);
+    c.countdownIntervalBox = makeTextBox(panel, kCountdownIntervalBox, start::kCountdownIntervalBox,
+                                         colour::kWindowBackground, colour::kWindowText);
+    c.countdownIntervalBox->setAccessibleName(texts::userText(texts::kCountdownIntervalName));
 
     c.countdownSlider = make<TickSlider>(panel, kCountdownSlider, Qt::Horizontal);
-    c.countdownSlider->setRange(defaults::kSpeedMinimum, defaults::kSpeedMaximum);
-    c.countdownSlider->setValue(defaults::kSpeedValue);
-    c.countdownSlider->setSingleStep(defaults::kSpeedSmallChange);
-    c.countdownSlider->setPageStep(defaults::kSpeedLargeChange);
+    c.countdownSlider->setRange(start::kSpeedMinimum, start::kSpeedMaximum);
+    c.countdownSlider->setValue(start::kSpeedValue);
+    c.countdownSlider->setSingleStep(start::kSpeedSmallChange);
+    c.countdownSlider->setPageStep(start::kSpeedLargeChange);
     c.countdownSlider->setTickPosition(QSlider::TicksAbove);
     c.countdownSlider->setTickInterval(kCountdownSliderTickInterval);
     c.countdownSlider->setFocusPolicy(Qt::StrongFocus);
-    c.countdownSlider->setToolTip(QStringLiteral("Adjust Countdown Speed  in Milliseconds"));
-    c.countdownSlider->setAccessibleName(QStringLiteral("Countdown Speed"));
+    c.countdownSlider->setToolTip(texts::userText(texts::kCountdownSliderTip));
+    c.countdownSlider->setAccessibleName(texts::userText(texts::kCountdownSliderName));
 
-    c.spinIntervalBox = makeTextBox(panel, kSpinIntervalBox, defaults::kSpinIntervalBox,
+    c.spinIntervalBox = makeTextBox(panel, kSpinIntervalBox, start::kSpinIntervalBox,
                                     colour::kWindowBackground, colour::kWindowText);
-    c.spinIntervalBox->setToolTip(QStringLiteral("Speed of Auto-Spinner"));
-    c.spinIntervalBox->setAccessibleName(QStringLiteral("Spin interval"));
-    c.exitButton =
-        makeButton(panel, kExitButton, QStringLiteral("Exit"), QStringLiteral("Exit Device"));
+    c.spinIntervalBox->setToolTip(texts::userText(texts::kSpinIntervalTip));
+    c.spinIntervalBox->setAccessibleName(texts::userText(texts::kSpinIntervalName));
+    c.exitButton = makeButton(panel, kExitButton, texts::kExitButton);
     c.multiplierBox =
-        makeTextBox(panel, kMultiplierBox, defaults::kMultiplierBox, kPanelGrey, kDarkRed);
-    c.multiplierBox->setAccessibleName(QStringLiteral("Multiplier"));
-    c.productBox = makeTextBox(panel, kProductBox, defaults::kProductBox, kPanelGrey, kDarkRed);
-    c.productBox->setAccessibleName(QStringLiteral("Product"));
+        makeTextBox(panel, kMultiplierBox, start::kMultiplierBox, kPanelGrey, kDarkRed);
+    c.multiplierBox->setAccessibleName(texts::userText(texts::kMultiplierName));
+    c.productBox = makeTextBox(panel, kProductBox, start::kProductBox, kPanelGrey, kDarkRed);
+    c.productBox->setAccessibleName(texts::userText(texts::kProductName));
 }
 
 void buildTimers(MainWindowControls& c, TimerClock& clock) {
     for (const layout::TimerRow& row : layout::kTimers)
-        c.timers[static_cast<std::size_t>(row.timer)] = new IntervalTimer(
-            text(row.name), defaults::timerInterval(row.timer), c.digitPanel, clock);
+        c.timers[static_cast<std::size_t>(row.timer)] =
+            new IntervalTimer(text(row.name), start::timerInterval(row.timer), c.digitPanel, clock);
 }
 
 void buildMenus(QMainWindow& window, MainWindowControls& c) {
@@ -214,7 +196,7 @@ void setStackingOrder(MainWindowControls& c) {
     c.controlsPanel->raise();
 }
 
-void setWindowFrame(QMainWindow& window) {
+void setUpWindow(QMainWindow& window) {
     window.setObjectName(text(layout::kWindowName));
     window.setWindowTitle(mainWindowTitle());
     window.setWindowIcon(programIcon());
@@ -227,8 +209,8 @@ void setWindowFrame(QMainWindow& window) {
 }  // namespace
 
 QString mainWindowTitle() {
-    return QStringLiteral("Whirlomat: Tallowmere") + QString(92, QLatin1Char(' ')) +
-           kMakerWebAddress;
+    return texts::userText(texts::kTitleName) + QString(texts::kTitleBlanks, QLatin1Char(' ')) +
+           QString::fromLatin1(texts::kMakerWebAddress);
 }
 
 MainWindowControls buildMainWindowControls(QMainWindow& window, TimerClock& clock) {
@@ -253,7 +235,7 @@ MainWindowControls buildMainWindowControls(QMainWindow& window, TimerClock& cloc
     buildMenus(window, c);
 
     setStackingOrder(c);
-    setWindowFrame(window);
+    setUpWindow(window);
     return c;
 }
 

@@ -57,7 +57,7 @@ struct MainWindowControls {
     std::array<IntervalTimer*, kTimerNames.size()> timers{};
     IntervalTimer& timer(TimerName name) const { return *timers[static_cast<std::size_t>(name)]; }
 
-    // Menu items in the order of their choice tables in the layout; each group is exclusive.
+    // Menu items in the order of their choice tables in the layout; the program marks them.
     QMenu* outputMenu = nullptr;
     std::array<QAction*, layout::kCellCountChoices.size()> cellCountItems{};
     QMenu* visualMenu = nullptr;

@@ -8,14 +8,15 @@
 // digit panel for the cells, the end display, the grid and the controls panel, the controls panel
 // for the controls inside it) and its font. Beside them: the timers' and menu items' names, the
 // menus' choices and the window's fixed colours. First values of timers, slider and text boxes are
-// in the engine's main_window_defaults.h, which the engine's tests read too.
+// in the engine's start_values.h, which the engine's tests read too.
 
 #include <array>
 
 #include "main_window/colour_schemes.h"
+#include "main_window/main_window_texts.h"
+#include "toolkit/layout/control_layout.h"
 #include "toolkit/units/colour_value.h"
-#include "toolkit/units/control_layout.h"
-#include "whirlomat/main_window_defaults.h"
+#include "whirlomat/start_values.h"
 
 namespace whirlomat::layout {
 
@@ -115,63 +116,80 @@ inline constexpr std::array<TimerRow, 4> kTimers{{
     {TimerName::countdown, "Timer3"},
 }};
 
-// Menus and their items. Each group's items are exclusive choices; the one checked at start-up
-// is marked.
+// Menus and their items. The items of a group act as options: a click does its row's action, and
+// then the program writes the check marks of the row's group, in the order of the row's
+// marksWritten (indices into the group's table), the clicked item on and the others off.
 struct MenuRow {
     const char* name;
-    const char* caption;
+    const char* caption;  // from main_window_texts.h
 };
-inline constexpr MenuRow kOutputMenu{"mnuOut", "Output"};
-inline constexpr MenuRow kVisualMenu{"mnuvisual", "Visual"};
+inline constexpr MenuRow kOutputMenu{"mnuOut", texts::kOutputMenu};
+inline constexpr MenuRow kVisualMenu{"mnuvisual", texts::kVisualMenu};
+
+template <std::size_t N>
+using MarkOrder = std::array<std::size_t, N>;
+
+// What the load step writes into one group: `checked` on, every other index of `order` off, in
+// that order. An item left out of `order` keeps the mark it was created with (none).
+template <std::size_t N>
+struct StartUpMarks {
+    std::size_t checked;
+    MarkOrder<N> order;
+};
 
 struct CellCountChoice {
     MenuRow item;
     std::array<bool, kCellCount> shown;  // cell 0 (leftmost) to cell 4
-    bool atStartUp = false;
+    MarkOrder<5> marksWritten;
 };
 inline constexpr std::array<CellCountChoice, 5> kCellCountChoices{{
-    {{"mnufive", "5 Numbers"}, {true, true, true, true, true}, true},
-    {{"mnuFour", "4 Numbers"}, {true, true, true, true, false}},
-    {{"mnuThree", "3 Numbers"}, {true, true, true, false, false}},
-    {{"mnuTwo", "2 Numbers"}, {false, true, true, false, false}},
-    {{"mnuOne", "1 Number"}, {false, false, true, false, false}},
+    {{"mnufive", texts::kFiveNumbers}, {true, true, true, true, true}, {0, 1, 2, 3, 4}},
+    {{"mnuFour", texts::kFourNumbers}, {true, true, true, true, false}, {1, 0, 2, 3, 4}},
+    {{"mnuThree", texts::kThreeNumbers}, {true, true, true, false, false}, {2, 0, 1, 3, 4}},
+    {{"mnuTwo", texts::kTwoNumbers}, {false, true, true, false, false}, {3, 0, 1, 2, 4}},
+    {{"mnuOne", texts::kOneNumber}, {false, false, true, false, false}, {4, 0, 1, 2, 3}},
 }};
 
 struct SchemeChoice {
     MenuRow item;
     ColourScheme scheme;
-    bool atStartUp = false;
+    MarkOrder<4> marksWritten;
 };
+// Negative's mark is always written first, and Grey's before Fluro's once Fluro or Grey is chosen.
 inline constexpr std::array<SchemeChoice, 4> kSchemeChoices{{
-    {{"mnuNormal", "Normal"}, scheme::kNormal},
-    {{"mnuNeg", "Negative"}, scheme::kNegative},
-    {{"MnuFluro", "Fluro"}, scheme::kFluro, true},
-    {{"mnuGrey", "Grey"}, scheme::kGrey},
+    {{"mnuNormal", texts::kNormal}, scheme::kNormal, {1, 0, 2, 3}},
+    {{"mnuNeg", texts::kNegative}, scheme::kNegative, {1, 0, 2, 3}},
+    {{"MnuFluro", texts::kFluro}, scheme::kFluro, {1, 0, 3, 2}},
+    {{"mnuGrey", texts::kGrey}, scheme::kGrey, {1, 0, 3, 2}},
 }};
 
-// Two more pairs of exclusive choices: show or hide the grid, and the controls panel.
+// Two more pairs of options: show or hide the grid, and the controls panel.
 struct ShowHideChoice {
     MenuRow item;
     bool shows;
-    bool atStartUp = false;
+    MarkOrder<2> marksWritten;
 };
-inline constexpr MenuRow kSchemesGridSeparator{"mnuhython", "-"};
+inline constexpr MenuRow kSchemesGridSeparator{"mnuhython", texts::kSeparator};
 inline constexpr std::array<ShowHideChoice, 2> kGridChoices{{
-    {{"mnogrideShow", "Grid -Show"}, true},
-    {{"mnuGridNO", "Grid  -Hide"}, false, true},
+    {{"mnogrideShow", texts::kGridShow}, true, {0, 1}},
+    {{"mnuGridNO", texts::kGridHide}, false, {0, 1}},
 }};
-inline constexpr MenuRow kGridControlsSeparator{"mnuhyphon2", "-"};
+inline constexpr MenuRow kGridControlsSeparator{"mnuhyphon2", texts::kSeparator};
 inline constexpr std::array<ShowHideChoice, 2> kControlsChoices{{
-    {{"mnuControlHide", "Controls - Hide"}, false},
-    {{"mnuControlShow", "Controls - Show"}, true, true},
+    {{"mnuControlHide", texts::kControlsHide}, false, {0, 1}},
+    {{"mnuControlShow", texts::kControlsShow}, true, {0, 1}},
 }};
+
+// The load step: the scheme it applies, then the marks, group after group in this order.
+inline constexpr std::size_t kStartUpScheme = 2;  // Fluro
+inline constexpr StartUpMarks<4> kStartUpSchemeMarks{kStartUpScheme, {1, 0, 3, 2}};
+inline constexpr StartUpMarks<1> kStartUpControlsMarks{1, {1}};  // Hide is left as created
+inline constexpr StartUpMarks<5> kStartUpCellCountMarks{0, {4, 3, 2, 1, 0}};
+inline constexpr StartUpMarks<2> kStartUpGridMarks{1, {0, 1}};
 
 // Fixed colours, 0x00BBGGRR.
 inline constexpr ColourValue kPanelGrey = 0x00C0C0C0;  // the controls panel and three text boxes
 inline constexpr ColourValue kDarkRed = 0x00000080;    // the text of those boxes
 inline constexpr ColourValue kRed = 0x000000FF;        // "End Time"
-
-// Texts shown in more than one place.
-inline constexpr const char* kEndTime = "End Time";
 
 }  // namespace whirlomat::layout

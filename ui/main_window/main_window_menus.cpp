@@ -3,53 +3,81 @@
 // SPDX-License-Identifier: MIT
 
 // The "Output" and "Visual" menus of the main window. Each item does the action of its row in the
-// layout's choice tables; its exclusive group checks it and clears the others. No variable keeps
-// the choice.
+// layout's choice tables, and then the program writes the check marks of the item's group. No
+// variable keeps the choice, and no mark is ever read back.
 
 #include "main_window/main_window.h"
 #include "main_window/main_window_layout.h"
 
-using namespace whirlomat;
+namespace whirlomat {
+
+namespace {
+
+// The group's marks in the order given: `checked` on, the others off.
+template <std::size_t N, std::size_t M>
+void writeMarks(const std::array<QAction*, N>& items, std::size_t checked,
+                const layout::MarkOrder<M>& order) {
+    for (std::size_t i : order)
+        items[i]->setChecked(i == checked);
+}
+
+}  // namespace
 
 void MainWindow::connectMenus() {
-    // Each table row and its item, with the handler that takes the row.
+    // Each table row and its item, with the handler that takes the row. Qt toggles a checkable
+    // item as part of the click; the program's own writes after the action set the group right,
+    // so the item clicked stays checked even when it already was.
     const auto connectChoices = [this](const auto& items, const auto& choices, auto handler) {
         for (std::size_t i = 0; i < items.size(); ++i)
-            connect(items[i], &QAction::triggered, this,
-                    [this, handler, &choice = choices[i]] { handler(*this, choice); });
+            connect(items[i], &QAction::triggered, this, [this, handler, &items, i, &choices] {
+                handler(*this, choices[i]);
+                writeMarks(items, i, choices[i].marksWritten);
+            });
     };
     connectChoices(
-        c_.cellCountItems, layout::kCellCountChoices,
+        controls_.cellCountItems, layout::kCellCountChoices,
         [](MainWindow& w, const layout::CellCountChoice& row) { w.showCells(row.shown); });
     connectChoices(
-        c_.schemeItems, layout::kSchemeChoices,
+        controls_.schemeItems, layout::kSchemeChoices,
         [](MainWindow& w, const layout::SchemeChoice& row) { w.applyScheme(row.scheme); });
-    connectChoices(c_.gridItems, layout::kGridChoices,
+    connectChoices(controls_.gridItems, layout::kGridChoices,
                    [](MainWindow& w, const layout::ShowHideChoice& row) { w.showGrid(row.shows); });
     connectChoices(
-        c_.controlsItems, layout::kControlsChoices,
+        controls_.controlsItems, layout::kControlsChoices,
         [](MainWindow& w, const layout::ShowHideChoice& row) { w.showControls(row.shows); });
+}
+
+void MainWindow::writeStartUpMarks() {
+    const auto write = [](const auto& items, const auto& marks) {
+        writeMarks(items, marks.checked, marks.order);
+    };
+    write(controls_.schemeItems, layout::kStartUpSchemeMarks);
+    write(controls_.controlsItems, layout::kStartUpControlsMarks);
+    write(controls_.cellCountItems, layout::kStartUpCellCountMarks);
+    write(controls_.gridItems, layout::kStartUpGridMarks);
 }
 
 // Output: how many cells are on screen; the engine goes on writing all of them.
 void MainWindow::showCells(const std::array<bool, kCellCount>& shown) {
     for (std::size_t i = 0; i < shown.size(); ++i)
-        c_.digitCells[i]->setVisible(shown[i]);
+        controls_.digitCells[i]->setVisible(shown[i]);
 }
 
 // Visual: colour scheme, grid, controls panel.
 void MainWindow::applyScheme(const ColourScheme& scheme) {
-    c_.digitPanel->setBackgroundColour(scheme.ground);
-    for (CaptionLabel* cell : c_.digitCells) {
+    controls_.digitPanel->setBackgroundColour(scheme.ground);
+    for (CaptionLabel* cell : controls_.digitCells) {
         cell->setBackgroundColour(scheme.cell);
         cell->setTextColour(scheme.digit);
     }
 }
 
 void MainWindow::showGrid(bool shown) {
-    c_.grid->setVisible(shown);
+    controls_.grid->setVisible(shown);
 }
 
 void MainWindow::showControls(bool shown) {
-    c_.controlsPanel->setVisible(shown);
+    controls_.controlsPanel->setVisible(shown);
 }
+
+}  // namespace whirlomat

@@ -10,23 +10,23 @@ namespace whirlomat {
 
 CaptionLabel& WindowControlsAdapter::cell(int index) const {
     Q_ASSERT(index >= 0 && index < kCellCount);
-    return *c_.digitCells[static_cast<std::size_t>(index)];
+    return *controls_.digitCells[static_cast<std::size_t>(index)];
 }
 
 QWidget& WindowControlsAdapter::widgetOf(HideableControl control) const {
     switch (control) {
         case HideableControl::endPicture:
-            return *c_.endPicture;
+            return *controls_.endPicture;
         case HideableControl::endLabel:
-            return *c_.endLabel;
+            return *controls_.endLabel;
         case HideableControl::countdownButton:
-            return *c_.countdownButton;
+            return *controls_.countdownButton;
         case HideableControl::pauseCountdownButton:
-            return *c_.pauseCountdownButton;
+            return *controls_.pauseCountdownButton;
         case HideableControl::autoSpinButton:
-            return *c_.autoSpinButton;
+            return *controls_.autoSpinButton;
         case HideableControl::pauseAutoSpinButton:
-            return *c_.pauseAutoSpinButton;
+            return *controls_.pauseAutoSpinButton;
     }
     Q_UNREACHABLE();
 }
@@ -48,47 +48,47 @@ void WindowControlsAdapter::setControlVisible(HideableControl which, bool visibl
 }
 
 void WindowControlsAdapter::setNumberText(std::string_view text) {
-    c_.numberBox->write(toQString(text));
+    controls_.numberBox->write(toQString(text));
 }
 
 std::string WindowControlsAdapter::spinIntervalText() const {
-    return c_.spinIntervalBox->text().toStdString();
+    return controls_.spinIntervalBox->text().toStdString();
 }
 
 void WindowControlsAdapter::setTimerEnabled(TimerName which, bool enabled) {
-    c_.timer(which).setEnabled(enabled);
+    controls_.timer(which).setEnabled(enabled);
 }
 
 void WindowControlsAdapter::setTimerInterval(TimerName which, int milliseconds) {
-    c_.timer(which).setInterval(milliseconds);
+    controls_.timer(which).setInterval(milliseconds);
 }
 
 int WindowControlsAdapter::sliderValue() const {
-    return c_.countdownSlider->value();
+    return controls_.countdownSlider->value();
 }
 
 void WindowControlsAdapter::setSliderValue(int value) {
-    c_.countdownSlider->setValue(value);
+    controls_.countdownSlider->setValue(value);
 }
 
 std::string WindowControlsAdapter::intervalText() const {
-    return c_.countdownIntervalBox->text().toStdString();
+    return controls_.countdownIntervalBox->text().toStdString();
 }
 
 void WindowControlsAdapter::setIntervalText(std::string_view text) {
-    c_.countdownIntervalBox->write(toQString(text));
+    controls_.countdownIntervalBox->write(toQString(text));
 }
 
 std::string WindowControlsAdapter::multiplierText() const {
-    return c_.multiplierBox->text().toStdString();
+    return controls_.multiplierBox->text().toStdString();
 }
 
 std::string WindowControlsAdapter::numberText() const {
-    return c_.numberBox->text().toStdString();
+    return controls_.numberBox->text().toStdString();
 }
 
 void WindowControlsAdapter::setProductText(std::string_view text) {
-    c_.productBox->write(toQString(text));
+    controls_.productBox->write(toQString(text));
 }
 
 }  // namespace whirlomat

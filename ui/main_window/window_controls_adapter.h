@@ -7,13 +7,13 @@
 
 #include "main_window/main_window_controls.h"
 #include "whirlomat/engine_controls.h"
-#include "whirlomat/speed_and_multiplier.h"
+#include "whirlomat/intervals_and_product.h"
 
 namespace whirlomat {
 
-class WindowControlsAdapter final : public EngineControls, public SpeedAndMultiplierControls {
+class WindowControlsAdapter final : public EngineControls, public IntervalsAndProductControls {
 public:
-    explicit WindowControlsAdapter(const MainWindowControls& controls) : c_(controls) {}
+    explicit WindowControlsAdapter(const MainWindowControls& controls) : controls_(controls) {}
 
     std::string cellCaption(int cell) const override;
     void setCellCaption(int cell, std::string_view caption) override;
@@ -36,7 +36,7 @@ private:
     CaptionLabel& cell(int index) const;
     QWidget& widgetOf(HideableControl control) const;
 
-    const MainWindowControls& c_;
+    const MainWindowControls& controls_;
 };
 
 }  // namespace whirlomat

@@ -12,9 +12,11 @@ MainWindow& ProgramWindows::mainWindow() {
     return *main_;
 }
 
-std::unique_ptr<DisplayWindow> ProgramWindows::newDisplayWindow() {
-    return std::make_unique<DisplayWindow>(
-        [this](const QString& text) { mainWindow().writeCountdownInterval(text); }, clock_);
+DisplayWindow& ProgramWindows::displayWindow() {
+    if (!display_)
+        display_ = std::make_unique<DisplayWindow>(
+            [this](const QString& text) { mainWindow().writeCountdownInterval(text); }, clock_);
+    return *display_;
 }
 
 }  // namespace whirlomat

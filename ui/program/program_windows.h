@@ -22,12 +22,14 @@ public:
     // load step but not shown. Never a second one.
     MainWindow& mainWindow();
 
-    // A new display window whose slider writes into mainWindow(), creating it if need be.
-    std::unique_ptr<DisplayWindow> newDisplayWindow();
+    // The program's single display window, created on first call but not shown; its slider
+    // writes into mainWindow(), creating that if need be.
+    DisplayWindow& displayWindow();
 
 private:
     TimerClock& clock_;
     std::unique_ptr<MainWindow> main_;
+    std::unique_ptr<DisplayWindow> display_;
 };
 
 }  // namespace whirlomat

@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The program's random source: reseeded from a clock before every draw, as the spin asks, yet
-// uniform and independent even when two draws read the same clock value, because each seed also
-// mixes in a count of the draws.
+// The program's random source. DigitEngine::drawDigit reseeds it from a clock before every
+// digit it draws; the digits stay uniform and independent even when two draws read the same clock
+// value, because each seed also mixes in a count of the draws.
 
 #include <cstdint>
 #include <functional>

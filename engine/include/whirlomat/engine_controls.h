@@ -15,7 +15,7 @@ namespace whirlomat {
 
 inline constexpr int kCellCount = 5;
 
-// The main window's timers, by job; the window's layout table names them, main_window_defaults.h
+// The main window's timers, by job; the window's layout table names them, start_values.h
 // gives their first intervals.
 enum class TimerName {
     singleSpin,  // steps a single spin, one cell a tick

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// A frame without caption that holds other controls and fills its ground with a colour value.
+// A panel without caption that holds other controls and fills its ground with a colour value.
 
 #include <QFrame>
 

@@ -19,7 +19,7 @@ namespace {
 
 // One style for every text box of the application: creating its base style costs more than
 // building the rest of the window.
-QStyle* frameStyle() {
+QStyle* borderStyle() {
     static QPointer<TextBoxBorderStyle> style;
     if (!style) {
         style = new TextBoxBorderStyle(newBaseStyle());
@@ -31,8 +31,8 @@ QStyle* frameStyle() {
 }  // namespace
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
-    // The frame stays alike on every side at fractional scales.
-    setStyle(frameStyle());
+    // The border stays alike on every side at fractional scales.
+    setStyle(borderStyle());
     new CaretBlinkTimeout(*this);
     paceForAssistiveTechnology(*this);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {

@@ -35,10 +35,6 @@ void CaretBlinkTimeout::setTimeout(std::chrono::milliseconds timeout) {
     timeout_.setInterval(timeout);  // restarts a running timeout
 }
 
-bool CaretBlinkTimeout::stopped() const {
-    return holder == this;
-}
-
 bool CaretBlinkTimeout::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &box_)
         return false;

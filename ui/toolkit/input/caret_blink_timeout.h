@@ -36,9 +36,6 @@ public:
     // A new timeout counts from now if the box is waiting for one.
     void setTimeout(std::chrono::milliseconds timeout);
 
-    // Whether this box holds the caret still.
-    bool stopped() const;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -30,9 +30,9 @@ bool programmed(const QEvent& event) {
 
 // --- Hidden controls ---------------------------------------------------------------------------
 
-HiddenFocusGuard::HiddenFocusGuard(QWidget& frame, std::vector<QWidget*> tabOrder)
-    : QObject(&frame), frame_(frame), tabOrder_(std::move(tabOrder)) {
-    frame.installEventFilter(this);
+HiddenFocusGuard::HiddenFocusGuard(QWidget& panel, std::vector<QWidget*> tabOrder)
+    : QObject(&panel), panel_(panel), tabOrder_(std::move(tabOrder)) {
+    panel.installEventFilter(this);
     // Qt gives the focus to a hidden control in more than one way (the menu bar hands it back
     // on leaving its keyboard mode, for one); whichever way it came, it goes again at once.
     connect(qApp, &QApplication::focusChanged, this,
@@ -40,26 +40,26 @@ HiddenFocusGuard::HiddenFocusGuard(QWidget& frame, std::vector<QWidget*> tabOrde
 }
 
 void HiddenFocusGuard::dropFocusFromHidden(QWidget* now) {
-    if (!now || !frame_.isAncestorOf(now))
+    if (!now || !panel_.isAncestorOf(now))
         return;
     if (now->isVisible())
-        lastInFrame_ = now;
+        lastInPanel_ = now;
     else
         now->clearFocus();
 }
 
 bool HiddenFocusGuard::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &frame_ || !programmed(*event))
+    if (watched != &panel_ || !programmed(*event))
         return false;
-    QWidget* focused = frame_.window()->focusWidget();
-    const bool focusInFrame = focused && frame_.isAncestorOf(focused);
-    if (event->type() == QEvent::Hide && frame_.isHidden() && focusInFrame) {
+    QWidget* focused = panel_.window()->focusWidget();
+    const bool focusInPanel = focused && panel_.isAncestorOf(focused);
+    if (event->type() == QEvent::Hide && panel_.isHidden() && focusInPanel) {
         // Qt would only look for a visible control to move it to, find none and leave it here.
-        lastInFrame_ = focused;
+        lastInPanel_ = focused;
         focused->clearFocus();
-    } else if (event->type() == QEvent::Show && !(focusInFrame && focused->isVisible())) {
-        QWidget* target = lastInFrame_ && lastInFrame_->isVisible() && lastInFrame_->isEnabled()
-                              ? lastInFrame_.data()
+    } else if (event->type() == QEvent::Show && !(focusInPanel && focused->isVisible())) {
+        QWidget* target = lastInPanel_ && lastInPanel_->isVisible() && lastInPanel_->isEnabled()
+                              ? lastInPanel_.data()
                               : nullptr;
         for (auto it = tabOrder_.begin(); !target && it != tabOrder_.end(); ++it)
             if (takesTabFocus(**it))

@@ -21,13 +21,13 @@ class QWidget;
 
 namespace whirlomat {
 
-// Keeps the key focus off hidden controls. While `frame` is hidden no control inside it has the
+// Keeps the key focus off hidden controls. While `panel` is hidden no control inside it has the
 // focus; when it is shown again the focus goes back to the control that had it if that one is
 // still visible, else to the first visible control of `tabOrder`.
 class HiddenFocusGuard : public QObject {
     Q_OBJECT
 public:
-    HiddenFocusGuard(QWidget& frame, std::vector<QWidget*> tabOrder);
+    HiddenFocusGuard(QWidget& panel, std::vector<QWidget*> tabOrder);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,9 +35,9 @@ protected:
 private:
     void dropFocusFromHidden(QWidget* now);
 
-    QWidget& frame_;
+    QWidget& panel_;
     std::vector<QWidget*> tabOrder_;
-    QPointer<QWidget> lastInFrame_;
+    QPointer<QWidget> lastInPanel_;
 };
 
 // Two buttons on one place of which one is shown at a time: when the focused one hides itself,

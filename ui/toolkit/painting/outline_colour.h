@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The colour the Fusion style draws outlines in (a text box's frame, a slider's tick marks): a
+// The colour the Fusion style draws outlines in (a text box's border, a slider's tick marks): a
 // darker shade of the palette's window colour. Drawn by our own code, they keep the same shade.
 
 #include <QColor>

@@ -14,14 +14,14 @@ namespace whirlomat {
 
 void TextBoxBorderStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                        QPainter* painter, const QWidget* widget) const {
-    const auto* panel = qstyleoption_cast<const QStyleOptionFrame*>(option);
-    if (element != PE_PanelLineEdit || !panel || panel->lineWidth <= 0) {
+    const auto* border = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (element != PE_PanelLineEdit || !border || border->lineWidth <= 0) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    // Fusion's panel: the ground inside a one pixel frame, a rounded outline of radius 2 in the
+    // Fusion's border: the ground inside a one pixel line, a rounded outline of radius 2 in the
     // window colour darkened, and a faint shadow along the inside of the top edge. Fusion's own
-    // outline for a focused box is left out: the focus ring covers all of the frame.
+    // outline for a focused box is left out: the focus ring covers all of the border.
     const QColor outline = outlineColour(option->palette);
     const QColor topShadow(0, 0, 0, 18);
     painter->save();

@@ -114,7 +114,7 @@ void IntervalTimer::deliver(Nanoseconds now) {
     // Plan the next tick before the handler runs: the handler may re-time or disable us.
     schedule_.tickDelivered(now);
     arm();
-    emit timer();
+    emit ticked();
 }
 
 }  // namespace whirlomat

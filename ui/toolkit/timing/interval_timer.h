@@ -46,7 +46,7 @@ public:
     std::optional<Nanoseconds> nextDue() const { return schedule_.nextDue(); }
 
 signals:
-    void timer();
+    void ticked();
 
 private:
     void onKernelTimer();

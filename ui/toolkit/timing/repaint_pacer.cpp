@@ -12,7 +12,7 @@
 
 namespace whirlomat {
 
-std::chrono::nanoseconds framePeriodOf(const QWidget& widget) {
+std::chrono::nanoseconds refreshPeriodOf(const QWidget& widget) {
     const QScreen* screen = widget.screen();
     qreal rate = screen ? screen->refreshRate() : 0;
     if (!(rate >= 10 && rate <= 1000))
@@ -28,25 +28,25 @@ bool RepaintPacer::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window_ || event->type() != QEvent::UpdateRequest)
         return false;
     const auto now = std::chrono::steady_clock::now();
-    if (now - lastRepaint_ >= framePeriodOf(window_)) {
+    if (now - lastRepaint_ >= refreshPeriodOf(window_)) {
         lastRepaint_ = now;
         return false;
     }
-    // Too soon: the window keeps its pending changes until the next frame asks for them.
-    if (!nextFrame_.isActive()) {
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(framePeriodOf(window_) -
+    // Too soon: the window keeps its pending changes until the next refresh period begins.
+    if (!nextRepaint_.isActive()) {
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(refreshPeriodOf(window_) -
                                                                        (now - lastRepaint_));
-        nextFrame_.start(static_cast<int>(wait.count()), Qt::PreciseTimer, this);
+        nextRepaint_.start(static_cast<int>(wait.count()), Qt::PreciseTimer, this);
     }
     return true;
 }
 
 void RepaintPacer::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != nextFrame_.timerId()) {
+    if (event->timerId() != nextRepaint_.timerId()) {
         QObject::timerEvent(event);
         return;
     }
-    nextFrame_.stop();
+    nextRepaint_.stop();
     QCoreApplication::postEvent(&window_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 

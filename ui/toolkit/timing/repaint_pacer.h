@@ -6,8 +6,8 @@
 // Holds a window's repaints to the refresh rate of its screen. Controls may change a thousand
 // times a second (a countdown at 1 ms rewrites the number text and the product on every tick);
 // painting and flushing the window each time costs far more than the change, and no screen shows
-// more than one frame per refresh. A repaint asked for within a frame of the last one is made at
-// the next frame, with everything that changed meanwhile.
+// more than one picture per refresh. A repaint asked for within one refresh period of the last one
+// is made when that period ends, with everything that changed meanwhile.
 
 #include <QBasicTimer>
 #include <QObject>
@@ -19,7 +19,7 @@ namespace whirlomat {
 
 // How long one refresh of the widget's screen lasts; 60 Hz for a screen that reports no sensible
 // rate.
-std::chrono::nanoseconds framePeriodOf(const QWidget& widget);
+std::chrono::nanoseconds refreshPeriodOf(const QWidget& widget);
 
 class RepaintPacer : public QObject {
     Q_OBJECT
@@ -34,7 +34,7 @@ protected:
 private:
     QWidget& window_;
     std::chrono::steady_clock::time_point lastRepaint_{};
-    QBasicTimer nextFrame_;
+    QBasicTimer nextRepaint_;
 };
 
 }  // namespace whirlomat

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "fake_speed_and_multiplier_controls.h"
+#include "fake_intervals_and_product_controls.h"
 
 namespace whirlomat::testing {
 namespace {
 
-class SpeedAndMultiplierRules : public ::testing::Test {
+class IntervalsAndProductRules : public ::testing::Test {
 protected:
     int runsOf(const std::string& handler) const {
         int runs = 0;
@@ -26,7 +26,7 @@ protected:
     }
 
     HandlerTrace trace;
-    FakeSpeedAndMultiplierControls main{trace};
+    FakeIntervalsAndProductControls main{trace};
 };
 
 struct TypedInterval {
@@ -40,7 +40,7 @@ struct TypedInterval {
 };
 
 // How a text reads as a number is tabled with intervalOfText; these rows are about the chain.
-class TypedCountdownInterval : public SpeedAndMultiplierRules,
+class TypedCountdownInterval : public IntervalsAndProductRules,
                                public ::testing::WithParamInterface<TypedInterval> {};
 
 TEST_P(TypedCountdownInterval, KeepsTextSliderAndTimer3InStep) {
@@ -75,14 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
         TypedInterval{"already_at_0", 0, "0", "0", 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SpeedAndMultiplierRules, MovingTheSliderWritesTheTextWhichSetsTimer3) {
+TEST_F(IntervalsAndProductRules, MovingTheSliderWritesTheTextWhichSetsTimer3) {
     main.moveSlider(250);
     EXPECT_EQ(main.interval, "250");
     EXPECT_EQ(main.timerInterval(TimerName::countdown), 250);
     EXPECT_EQ(trace.runs, (std::vector<std::string>{"sldSpeed_Change@1", "txtInterval_Change@2"}));
 }
 
-TEST_F(SpeedAndMultiplierRules, SpinIntervalSetsBothSpinTimers) {
+TEST_F(IntervalsAndProductRules, SpinIntervalSetsBothSpinTimers) {
     struct Row {
         const char* typed;
         int interval;
@@ -93,11 +93,10 @@ TEST_F(SpeedAndMultiplierRules, SpinIntervalSetsBothSpinTimers) {
         EXPECT_EQ(main.timerInterval(TimerName::autoSpin), row.interval) << row.typed;
         EXPECT_EQ(main.timerInterval(TimerName::singleSpin), row.interval) << row.typed;
     }
-    EXPECT_EQ(main.timerInterval(TimerName::countdown),
-              defaults::timerInterval(TimerName::countdown));
+    EXPECT_EQ(main.timerInterval(TimerName::countdown), start::timerInterval(TimerName::countdown));
 }
 
-TEST_F(SpeedAndMultiplierRules, EitherFactorChangingRecomputesTheProduct) {
+TEST_F(IntervalsAndProductRules, EitherFactorChangingRecomputesTheProduct) {
     struct Step {
         const char* box;
         const char* typed;
@@ -121,12 +120,12 @@ TEST_F(SpeedAndMultiplierRules, EitherFactorChangingRecomputesTheProduct) {
     }
 }
 
-TEST_F(SpeedAndMultiplierRules, NothingRunsUntilAControlChanges) {
-    main.typeNumber(defaults::kNumberBox.text);
-    main.typeInterval(defaults::kCountdownIntervalBox.text);
-    main.moveSlider(defaults::kSpeedValue);
+TEST_F(IntervalsAndProductRules, NothingRunsUntilAControlChanges) {
+    main.typeNumber(start::kNumberBox.text);
+    main.typeInterval(start::kCountdownIntervalBox.text);
+    main.moveSlider(start::kSpeedValue);
     EXPECT_TRUE(trace.runs.empty());
-    EXPECT_EQ(main.product, defaults::kProductBox.text);
+    EXPECT_EQ(main.product, start::kProductBox.text);
 }
 
 }  // namespace

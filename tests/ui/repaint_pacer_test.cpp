@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
-// A paced window paints at most once per frame, and never loses the last change: whatever was
-// asked for within a frame is painted at the next one.
+// A paced window paints at most once per refresh period, and never loses the last change:
+// whatever was asked for within one period is painted when it ends.
 
 #include <QPainter>
 #include <QtTest>
@@ -23,14 +23,14 @@ protected:
 };
 }  // namespace
 
-class FramePacerTest : public QObject {
+class RepaintPacerTest : public QObject {
     Q_OBJECT
 
 private slots:
     void burstOfRepaintsEndsPainted();
 };
 
-void FramePacerTest::burstOfRepaintsEndsPainted() {
+void RepaintPacerTest::burstOfRepaintsEndsPainted() {
     CountingWindow window;
     window.resize(50, 50);
     new whirlomat::RepaintPacer(window);
@@ -45,8 +45,8 @@ void FramePacerTest::burstOfRepaintsEndsPainted() {
     const int paintsDuringBurst = window.paints;
     window.update();
     QTRY_VERIFY_WITH_TIMEOUT(window.paints > paintsDuringBurst, 5000);
-    QVERIFY2(paintsDuringBurst < 200, "repaints within one frame are merged");
+    QVERIFY2(paintsDuringBurst < 200, "repaints within one refresh period are merged");
 }
 
-QTEST_MAIN(FramePacerTest)
-#include "frame_pacer_test.moc"
+QTEST_MAIN(RepaintPacerTest)
+#include "repaint_pacer_test.moc"

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The main window's speed and multiplier controls as SpeedAndMultiplier sees them, with the
+// The main window's speed and multiplier controls as IntervalsAndProduct sees them, with the
 // window's first values: each text box keeps no more characters than its limit, the slider keeps a
 // value within its range, and a write that changes a control runs that control's handler inside the
 // write, as the window's widgets do. Every handler run is traced with its depth of nesting.
@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "whirlomat/main_window_defaults.h"
-#include "whirlomat/speed_and_multiplier.h"
+#include "whirlomat/intervals_and_product.h"
+#include "whirlomat/start_values.h"
 
 namespace whirlomat::testing {
 
@@ -38,9 +38,9 @@ private:
     int depth_ = 0;
 };
 
-class FakeSpeedAndMultiplierControls final : public SpeedAndMultiplierControls {
+class FakeIntervalsAndProductControls final : public IntervalsAndProductControls {
 public:
-    explicit FakeSpeedAndMultiplierControls(HandlerTrace& trace) : trace_(trace) {}
+    explicit FakeIntervalsAndProductControls(HandlerTrace& trace) : trace_(trace) {}
 
     // A user's edit of a box, one change replacing its text, and a move of the slider.
     void typeInterval(std::string_view text) { setIntervalText(text); }
@@ -63,17 +63,17 @@ public:
 
     int timerInterval(TimerName timer) const { return timerIntervals.at(timer); }
 
-    SpeedAndMultiplier speeds{*this};
-    int slider = defaults::kSpeedValue;
-    std::string interval = defaults::kCountdownIntervalBox.text;
-    std::string spinInterval = defaults::kSpinIntervalBox.text;
-    std::string multiplier = defaults::kMultiplierBox.text;
-    std::string number = defaults::kNumberBox.text;
-    std::string product = defaults::kProductBox.text;
+    IntervalsAndProduct speeds{*this};
+    int slider = start::kSpeedValue;
+    std::string interval = start::kCountdownIntervalBox.text;
+    std::string spinInterval = start::kSpinIntervalBox.text;
+    std::string multiplier = start::kMultiplierBox.text;
+    std::string number = start::kNumberBox.text;
+    std::string product = start::kProductBox.text;
     std::map<TimerName, int> timerIntervals{
-        {TimerName::singleSpin, defaults::timerInterval(TimerName::singleSpin)},
-        {TimerName::autoSpin, defaults::timerInterval(TimerName::autoSpin)},
-        {TimerName::countdown, defaults::timerInterval(TimerName::countdown)}};
+        {TimerName::singleSpin, start::timerInterval(TimerName::singleSpin)},
+        {TimerName::autoSpin, start::timerInterval(TimerName::autoSpin)},
+        {TimerName::countdown, start::timerInterval(TimerName::countdown)}};
 
 private:
     // Writes `text`, cut to `limit` characters, into `box`; runs `handler` if that changed it.

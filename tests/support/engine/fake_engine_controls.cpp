@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "whirlomat/main_window_defaults.h"
+#include "whirlomat/start_values.h"
 
 namespace whirlomat::testing {
 
@@ -46,7 +46,7 @@ FakeEngineControls::FakeEngineControls(VirtualClock& clock) {
     // The window's timers and controls as they are when the window is created.
     for (TimerName name :
          {TimerName::singleSpin, TimerName::autoSpin, TimerName::spare, TimerName::countdown})
-        timers_[name] = &clock.addTimer(nameOf(name), defaults::timerInterval(name));
+        timers_[name] = &clock.addTimer(nameOf(name), start::timerInterval(name));
     controlVisible = {
         {HideableControl::endPicture, false},     {HideableControl::endLabel, false},
         {HideableControl::countdownButton, true}, {HideableControl::pauseCountdownButton, false},

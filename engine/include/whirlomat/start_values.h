@@ -3,14 +3,14 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The main window's controls as they are created, before its load step: timer intervals, the
+// The start values of the controls the engine works on, before the load step: timer intervals, the
 // countdown slider's range and steps, and each text box's first text and character limit. The
 // window builds its controls from these, and the engine's tests start their fakes from them, so
 // they are plain values without Qt. Places, sizes and fixed colours are in the layout header.
 
 #include "whirlomat/engine_controls.h"
 
-namespace whirlomat::defaults {
+namespace whirlomat::start {
 
 // Timer intervals in milliseconds.
 constexpr int timerInterval(TimerName timer) {
@@ -34,15 +34,15 @@ inline constexpr int kSpeedSmallChange = 1;
 inline constexpr int kSpeedLargeChange = 5;
 inline constexpr int kSpeedValue = 93;
 
-struct TextBoxDefault {
+struct TextBoxStart {
     const char* text;
     int maxLength;
 };
 
-inline constexpr TextBoxDefault kNumberBox{"00000", 5};
-inline constexpr TextBoxDefault kCountdownIntervalBox{"93", 4};
-inline constexpr TextBoxDefault kSpinIntervalBox{"23", 4};
-inline constexpr TextBoxDefault kMultiplierBox{"037", 3};
-inline constexpr TextBoxDefault kProductBox{"000000000", 9};
+inline constexpr TextBoxStart kNumberBox{"00000", 5};
+inline constexpr TextBoxStart kCountdownIntervalBox{"93", 4};
+inline constexpr TextBoxStart kSpinIntervalBox{"23", 4};
+inline constexpr TextBoxStart kMultiplierBox{"037", 3};
+inline constexpr TextBoxStart kProductBox{"000000000", 9};
 
-}  // namespace whirlomat::defaults
+}  // namespace whirlomat::start

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "whirlomat/speed_and_multiplier.h"
+#include "whirlomat/intervals_and_product.h"
 
 #include <cfenv>
 #include <cmath>
@@ -24,11 +24,11 @@ std::optional<std::string> productOf(std::string_view numberText, std::string_vi
     return productText(p);
 }
 
-void SpeedAndMultiplier::countdownSliderChanged() {
+void IntervalsAndProduct::countdownSliderChanged() {
     controls_.setIntervalText(digitText(controls_.sliderValue()));
 }
 
-void SpeedAndMultiplier::countdownIntervalChanged() {
+void IntervalsAndProduct::countdownIntervalChanged() {
     const int interval = intervalOfText(controls_.intervalText());
     controls_.setTimerInterval(TimerName::countdown, interval);
     controls_.setSliderValue(interval);
@@ -39,21 +39,21 @@ void SpeedAndMultiplier::countdownIntervalChanged() {
         countdownSliderChanged();
 }
 
-void SpeedAndMultiplier::spinIntervalChanged() {
+void IntervalsAndProduct::spinIntervalChanged() {
     const int interval = intervalOfText(controls_.spinIntervalText());
     controls_.setTimerInterval(TimerName::autoSpin, interval);
     controls_.setTimerInterval(TimerName::singleSpin, interval);
 }
 
-void SpeedAndMultiplier::multiplierChanged() {
+void IntervalsAndProduct::multiplierChanged() {
     updateProduct();
 }
 
-void SpeedAndMultiplier::numberChanged() {
+void IntervalsAndProduct::numberChanged() {
     updateProduct();
 }
 
-void SpeedAndMultiplier::updateProduct() {
+void IntervalsAndProduct::updateProduct() {
     // On overflow the product box keeps what it showed.
     if (const auto text = productOf(controls_.numberText(), controls_.multiplierText()))
         controls_.setProductText(*text);

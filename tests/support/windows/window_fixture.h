@@ -23,7 +23,7 @@
 class WindowFixture {
 protected:
     void openWindow() {
-        window = std::make_unique<MainWindow>(clock);
+        window = std::make_unique<whirlomat::MainWindow>(clock);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -61,5 +61,5 @@ protected:
     bool checked(const char* item) { return child<QAction>(*window, item)->isChecked(); }
 
     whirlomat::testing::ManualClock clock;  // outlives the window's timers
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<whirlomat::MainWindow> window;
 };

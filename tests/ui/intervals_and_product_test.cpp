@@ -5,14 +5,14 @@
 // Speeds and the multiplier on the real main window: that the widgets run the settings handlers
 // the way the engine's fake assumes (the slider clamps and reports only changes, boxes keep their
 // character limits), and that engine writes reach the product. The rules themselves are tabled
-// in tests/engine/speed_and_multiplier_rules_test.cpp.
+// in tests/engine/intervals_and_product_rules_test.cpp.
 
 #include <QSignalSpy>
 #include <QSlider>
 
 #include "window_fixture.h"
 
-class SpeedAndMultiplierTest : public QObject, public WindowFixture {
+class IntervalsAndProductTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -35,7 +35,7 @@ private:
     QSlider* slider() { return child<QSlider>(*window, "sldSpeed"); }
 };
 
-void SpeedAndMultiplierTest::typedCountdownInterval_data() {
+void IntervalsAndProductTest::typedCountdownInterval_data() {
     QTest::addColumn<int>("sliderBefore");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("textAfter");
@@ -56,7 +56,7 @@ void SpeedAndMultiplierTest::typedCountdownInterval_data() {
     row("already at 0", 0, "0", "0", 0, 0);
 }
 
-void SpeedAndMultiplierTest::typedCountdownInterval() {
+void IntervalsAndProductTest::typedCountdownInterval() {
     QFETCH(int, sliderBefore);
     QFETCH(QString, typed);
     QFETCH(QString, textAfter);
@@ -76,7 +76,7 @@ void SpeedAndMultiplierTest::typedCountdownInterval() {
     QCOMPARE(changes.count(), handlerRuns);
 }
 
-void SpeedAndMultiplierTest::movingTheSliderSetsTextAndTimer() {
+void IntervalsAndProductTest::movingTheSliderSetsTextAndTimer() {
     slider()->setValue(250);
     QCOMPARE(text("txtInterval"), QStringLiteral("250"));
     QCOMPARE(timer("Timer3")->interval(), 250);
@@ -89,7 +89,7 @@ void SpeedAndMultiplierTest::movingTheSliderSetsTextAndTimer() {
     QCOMPARE(timer("Timer3")->interval(), 0);
 }
 
-void SpeedAndMultiplierTest::stalledIntervalWaitsForANewValue_data() {
+void IntervalsAndProductTest::stalledIntervalWaitsForANewValue_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("timerName");
@@ -101,7 +101,7 @@ void SpeedAndMultiplierTest::stalledIntervalWaitsForANewValue_data() {
                                      << QStringLiteral("tmr4") << QStringLiteral("0");
 }
 
-void SpeedAndMultiplierTest::stalledIntervalWaitsForANewValue() {
+void IntervalsAndProductTest::stalledIntervalWaitsForANewValue() {
     QFETCH(QString, button);
     QFETCH(QString, box);
     QFETCH(QString, timerName);
@@ -124,7 +124,7 @@ void SpeedAndMultiplierTest::stalledIntervalWaitsForANewValue() {
     QVERIFY(text("txtStart") != before);
 }
 
-void SpeedAndMultiplierTest::spinIntervalSetsBothSpinTimersWithoutStartingThem() {
+void IntervalsAndProductTest::spinIntervalSetsBothSpinTimersWithoutStartingThem() {
     type("txtloop", QStringLiteral("50"));
     QCOMPARE(timer("Timer1")->interval(), 50);
     QCOMPARE(timer("tmr4")->interval(), 50);
@@ -139,7 +139,7 @@ void SpeedAndMultiplierTest::spinIntervalSetsBothSpinTimersWithoutStartingThem()
     QCOMPARE(timer("tmr4")->interval(), 9999);
 }
 
-void SpeedAndMultiplierTest::productOfTypedTexts_data() {
+void IntervalsAndProductTest::productOfTypedTexts_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("multiplier");
     QTest::addColumn<QString>("product");
@@ -154,7 +154,7 @@ void SpeedAndMultiplierTest::productOfTypedTexts_data() {
     row("1e300", "1e9", "marker");
 }
 
-void SpeedAndMultiplierTest::productOfTypedTexts() {
+void IntervalsAndProductTest::productOfTypedTexts() {
     QFETCH(QString, number);
     QFETCH(QString, multiplier);
     QFETCH(QString, product);
@@ -165,14 +165,14 @@ void SpeedAndMultiplierTest::productOfTypedTexts() {
     QCOMPARE(text("txtCopy"), product);
 }
 
-void SpeedAndMultiplierTest::multiplierChangesRecomputeToo() {
+void IntervalsAndProductTest::multiplierChangesRecomputeToo() {
     type("txtStart", QStringLiteral("12345"));
     QCOMPARE(text("txtCopy"), QStringLiteral("456765"));
     type("txtMulti", QStringLiteral("1.5"));
     QCOMPARE(text("txtCopy"), QStringLiteral("18517.5"));
 }
 
-void SpeedAndMultiplierTest::engineWritesUpdateTheProduct() {
+void IntervalsAndProductTest::engineWritesUpdateTheProduct() {
     click("cmdSpin");
     for (int step = 0; step < 5; ++step) {
         timer("tmr4")->tickNow();
@@ -182,11 +182,11 @@ void SpeedAndMultiplierTest::engineWritesUpdateTheProduct() {
     QCOMPARE(text("txtCopy"), QStringLiteral("0"));
 }
 
-void SpeedAndMultiplierTest::productIsNotComputedAtStartUp() {
+void IntervalsAndProductTest::productIsNotComputedAtStartUp() {
     QCOMPARE(text("txtCopy"), QStringLiteral("000000000"));
     click("cmdClear");  // "00000" again: no change, no update
     QCOMPARE(text("txtCopy"), QStringLiteral("000000000"));
 }
 
-QTEST_MAIN(SpeedAndMultiplierTest)
-#include "speed_and_multiplier_test.moc"
+QTEST_MAIN(IntervalsAndProductTest)
+#include "intervals_and_product_test.moc"

@@ -15,7 +15,7 @@
 
 #include "virtual_clock.h"
 #include "whirlomat/engine_controls.h"
-#include "whirlomat/main_window_defaults.h"
+#include "whirlomat/start_values.h"
 
 namespace whirlomat::testing {
 
@@ -41,8 +41,8 @@ public:
     std::array<std::string, 5> captions{"0", "0", "0", "0", "0"};
     std::array<bool, 5> cellVisible{true, true, true, true, true};
     std::map<HideableControl, bool> controlVisible;
-    std::string numberText = defaults::kNumberBox.text;
-    std::string spinText = defaults::kSpinIntervalBox.text;
+    std::string numberText = start::kNumberBox.text;
+    std::string spinText = start::kSpinIntervalBox.text;
     // Changes of the number text; in the window each one runs the product update.
     int numberTextChanges = 0;
     std::vector<std::string> log;

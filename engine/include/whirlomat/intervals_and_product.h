@@ -18,9 +18,9 @@ namespace whirlomat {
 
 // What these handlers need of the main window. A write that changes a control runs that control's
 // change handler inside the write; a write that changes nothing runs nothing.
-class SpeedAndMultiplierControls {
+class IntervalsAndProductControls {
 public:
-    virtual ~SpeedAndMultiplierControls() = default;
+    virtual ~IntervalsAndProductControls() = default;
 
     virtual int sliderValue() const = 0;
     // The slider keeps a value within its range and reports the value it kept.
@@ -39,9 +39,9 @@ public:
 // product overflows the double range (or a factor already lies beyond it).
 std::optional<std::string> productOf(std::string_view numberText, std::string_view multiplierText);
 
-class SpeedAndMultiplier {
+class IntervalsAndProduct {
 public:
-    explicit SpeedAndMultiplier(SpeedAndMultiplierControls& controls) : controls_(controls) {}
+    explicit IntervalsAndProduct(IntervalsAndProductControls& controls) : controls_(controls) {}
 
     void countdownSliderChanged();
     void countdownIntervalChanged();
@@ -52,7 +52,7 @@ public:
 private:
     void updateProduct();
 
-    SpeedAndMultiplierControls& controls_;
+    IntervalsAndProductControls& controls_;
 };
 
 }  // namespace whirlomat

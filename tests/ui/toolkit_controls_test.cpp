@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
+// A picture label reads its file only when it is first seen, shown or rendered: what the file
+// holds then is what it shows, stretched to its size. A file that is missing or is no picture
+// leaves it blank, and nothing else happens.
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "toolkit/controls/picture_label.h"
+
+using whirlomat::PictureLabel;
+
+namespace {
+
+enum class FileHolds { Picture, Nothing, Text };
+
+const QSize kLabelSize(40, 20);
+const QColor kLeft = Qt::red;
+const QColor kRight = Qt::blue;
+
+// Two pixels wide: the left one red, the right one blue.
+QImage twoColourPicture() {
+    QImage picture(2, 1, QImage::Format_RGB32);
+    picture.setPixelColor(0, 0, kLeft);
+    picture.setPixelColor(1, 0, kRight);
+    return picture;
+}
+
+}  // namespace
+
+class ToolkitControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aPictureIsReadWhenFirstSeen_data();
+    void aPictureIsReadWhenFirstSeen();
+};
+
+void ToolkitControlsTest::aPictureIsReadWhenFirstSeen_data() {
+    QTest::addColumn<FileHolds>("holds");
+    QTest::addColumn<bool>("shown");  // else rendered without ever being shown
+    QTest::addColumn<bool>("stretchedPicture");
+
+    QTest::newRow("a picture, shown") << FileHolds::Picture << true << true;
+    QTest::newRow("a picture, rendered unshown") << FileHolds::Picture << false << true;
+    QTest::newRow("no file, shown") << FileHolds::Nothing << true << false;
+    QTest::newRow("text, not a picture, shown") << FileHolds::Text << true << false;
+    QTest::newRow("text, not a picture, rendered unshown") << FileHolds::Text << false << false;
+}
+
+void ToolkitControlsTest::aPictureIsReadWhenFirstSeen() {
+    QFETCH(FileHolds, holds);
+    QFETCH(bool, shown);
+    QFETCH(bool, stretchedPicture);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString fileName = folder.filePath(QStringLiteral("picture.png"));
+    PictureLabel label(fileName, QByteArrayLiteral("png"));
+    label.resize(kLabelSize);
+
+    // Written only after the label was made: a label that read it then would show nothing.
+    if (holds == FileHolds::Picture)
+        QVERIFY(twoColourPicture().save(fileName, "png"));
+    if (holds == FileHolds::Text) {
+        QFile text(fileName);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a picture\n");
+    }
+    if (shown) {
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+    }
+
+    const QImage seen = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(seen.size(), kLabelSize);
+    const int middle = kLabelSize.height() / 2;
+    const QColor left = seen.pixelColor(1, middle);
+    const QColor right = seen.pixelColor(kLabelSize.width() - 2, middle);
+    if (stretchedPicture) {
+        QCOMPARE(left, kLeft);
+        QCOMPARE(right, kRight);
+    } else {
+        QVERIFY2(left != kLeft && right != kRight, "a blank label shows no picture");
+        QCOMPARE(left, right);
+    }
+}
+
+QTEST_MAIN(ToolkitControlsTest)
+#include "toolkit_controls_test.moc"
