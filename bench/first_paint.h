@@ -16,7 +16,7 @@
 
 namespace whirlomat::bench {
 
-// Install on the application. The quit is queued, so it runs after the whole first frame has
+// Install on the application. The quit is queued, so it runs after the whole first paint has
 // been painted and handed to the screen.
 class FirstPaint : public QObject {
 protected:

@@ -82,7 +82,7 @@ void full_repaint(benchmark::State& state) {
     }
 }
 
-// The five digit cells alone, as a frame of a running countdown repaints them at most.
+// The five digit cells alone, as one repaint of a running countdown repaints them at most.
 void digit_cells_repaint(benchmark::State& state) {
     std::vector<whirlomat::CaptionLabel*> cells;
     for (int i = 0; i < 5; ++i)
