@@ -183,28 +183,23 @@ int main(int argc, char** argv) {
     }
     // The targets are a desktop's: on a real X server. Offscreen the ratios are context.
     const Goal ratioGoal = platform == "xcb" ? Goal::AtMost : Goal::None;
-    const auto over = [](const Runs& r) {
-        return "median of " + std::to_string(r.firstPaint.size()) + " runs";
+    // The medians of each program, under its own prefix.
+    const auto printMedians = [](const std::string& name, const Runs& r) {
+        const std::string over = "median of " + std::to_string(r.firstPaint.size()) + " runs";
+        printFigure(name + "first_paint_median", median(r.firstPaint), "ms", Goal::None, 0,
+                    over + ", process start to first paint");
+        printFigure(name + "whole_process_median", median(r.whole), "ms", Goal::None, 0,
+                    over + ", process start to its end");
+        printFigure(name + "cpu_median", median(r.cpu), "ms", Goal::None, 0,
+                    over + ", user and system time of the whole process");
+        printFigure(name + "peak_resident_memory_median", median(r.peak), "MB", Goal::None, 0,
+                    over + ", ru_maxrss");
     };
-    printFigure(prefix + "first_paint_median", median(program.firstPaint), "ms", Goal::None, 0,
-                over(program) + ", process start to first paint");
-    printFigure(prefix + "whole_process_median", median(program.whole), "ms", Goal::None, 0,
-                over(program) + ", process start to its end");
-    printFigure(prefix + "cpu_median", median(program.cpu), "ms", Goal::None, 0,
-                over(program) + ", user and system time of the whole process");
+    printMedians(prefix, program);
     printFigure(prefix + "peak_resident_memory",
                 *std::max_element(program.peak.begin(), program.peak.end()), "MB", Goal::Below, 60,
                 "largest ru_maxrss of the runs");
-    printFigure(prefix + "peak_resident_memory_median", median(program.peak), "MB", Goal::None, 0,
-                over(program) + ", ru_maxrss");
-    printFigure(emptyPrefix + "first_paint_median", median(empty.firstPaint), "ms", Goal::None, 0,
-                over(empty) + ", process start to first paint");
-    printFigure(emptyPrefix + "whole_process_median", median(empty.whole), "ms", Goal::None, 0,
-                over(empty) + ", process start to its end");
-    printFigure(emptyPrefix + "cpu_median", median(empty.cpu), "ms", Goal::None, 0,
-                over(empty) + ", user and system time of the whole process");
-    printFigure(emptyPrefix + "peak_resident_memory_median", median(empty.peak), "MB", Goal::None,
-                0, over(empty) + ", ru_maxrss");
+    printMedians(emptyPrefix, empty);
     printFigure(prefix + "first_paint_ratio", median(program.firstPaint) / median(empty.firstPaint),
                 "x", ratioGoal, 1.15, "first_paint_median / empty_window.first_paint_median");
     printFigure(prefix + "cpu_ratio", median(program.cpu) / median(empty.cpu), "x", Goal::None, 0,
