@@ -13,11 +13,12 @@ goes through three runs: with nothing running, during a countdown at 1 ms and du
 auto-spinner at 1 ms. A run is a rest with no key pressed, over which CPU is measured, then Tab
 pressed TABS times, SPACING apart (xdotool). Prints one line per figure in the benchmarks' format:
 how many Tabs Orca named the newly focused control for and the median delay from the key press to
-that speech, digit fragments spoken, the CPU of Orca, of the accessibility bus daemons and of
+that speech, digit fragments spoken, the seconds of numbers read out per second, the CPU of Orca, of the accessibility bus daemons and of
 speech-dispatcher, and the program's CPU with Orca against without it, measured in the same run
 so that a busy machine weighs on both alike.
 """
 
+import io
 import os
 import re
 import shutil
@@ -26,6 +27,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "desktop"))
@@ -40,7 +42,7 @@ TABS = 8  # Tab presses per run, after the rest
 SPACING = 1.25  # seconds from one Tab to the next: a listener's pace
 RUNS = ("idle", "countdown.1ms", "spin.auto.1ms")
 # Where the focus rests while CPU is measured: where the Tabs of the run before left it.
-RESTS_ON = {"idle": "the slider", "countdown.1ms": "the number box, read out every second",
+RESTS_ON = {"idle": "the slider", "countdown.1ms": "the number box, read out whole",
             "spin.auto.1ms": "the \"Pause Spin\" button"}
 
 
@@ -126,6 +128,26 @@ class DrivenProgram(Program):
         self.one(name, pyatspi.ROLE_TEXT).queryEditableText().setTextContents(text)
 
 
+def seconds_to_say(text):
+    """How long espeak-ng takes to say a text at its usual rate (175 words a minute), from the
+    length of the sound it makes."""
+    sound = subprocess.run(["espeak-ng", "--stdout", text], capture_output=True, check=True).stdout
+    # Written as a stream, its header gives no length: the samples follow the 44-byte header.
+    with wave.open(io.BytesIO(sound)) as wav:
+        frame = wav.getsampwidth() * wav.getnchannels()
+        return (len(sound) - 44) / frame / wav.getframerate()
+
+
+def number_speech(run, said):
+    """Seconds of speech reading out numbers during the rest, and how many numbers. Speech queues
+    each utterance behind the last: more than a second of it per second, and the listener falls
+    ever further behind the count. Orca's own one-off messages ("Selection deleted.") are left
+    out."""
+    numbers = [text for t, text in said if run["from_"] <= t < run["tabs"][0]
+               and re.fullmatch(r"\d+\.?", text.strip())]
+    return sum(seconds_to_say(text) for text in numbers), len(numbers)
+
+
 def heard(run, said, multiplier):
     """Per Tab the delay to the speech naming a newly focused control (None: none named before
     the next Tab), and the fragments spoken during the run. The Tab order changes while a button
@@ -209,8 +231,12 @@ def report(alone, said_all):
     for name in RUNS:
         delays, fragments, cut, cpu, wall = [], [], [], {}, 0.0
         tab_cpu, tab_wall = {}, 0.0
+        speech_seconds, utterances = 0.0, 0
         for instance, said in said_all:
             run = instance.runs[name]
+            seconds, count = number_speech(run, said)
+            speech_seconds += seconds
+            utterances += count
             run_delays, run_fragments, run_cut = heard(run, said, instance.multiplier)
             delays += run_delays
             fragments += run_fragments
@@ -244,6 +270,10 @@ def report(alone, said_all):
                3.0, "accessibility bus dbus-daemon and at-spi2-registryd, Orca running")
         figure(prefix + "speech_cpu", 100.0 * cpu["speech"] / wall, "%",
                detail="speech-dispatcher and espeak-ng")
+        figure(prefix + "number_speech_load", speech_seconds / wall, "ratio",
+               busy and "at_most", 1.0,
+               f"seconds of numbers read out per second, at espeak-ng's usual rate: over 1, the "
+               f"listener falls behind; {utterances} numbers, focus on {RESTS_ON[name]}")
         figure(prefix + "orca_cpu_tabbing", 100.0 * tab_cpu["orca"] / tab_wall, "%",
                detail=f"Orca while Tab is pressed every {SPACING} s; bus daemons "
                f"{100.0 * tab_cpu['bus'] / tab_wall:.2f} %")

@@ -31,7 +31,7 @@ from keyboard_test import TAB_ORDER, Keyboard, KeyboardProgram
 
 SPEECH_TIMEOUT = 60  # seconds for Orca to say something on a slow, busy machine
 LONG_COUNTDOWN = 50000  # and more: 50 s at 1 ms, longer than a Tab through every control
-LISTEN = 5.0  # seconds in the number box while it counts down, told once a second
+LISTEN = 8.0  # seconds in the number box while it counts down: told as fast as it can be said
 QUIET = 3.0  # seconds in which "End Time" must not be said again
 
 

@@ -57,11 +57,19 @@ unsigned heldKind(QAccessible::Event type) {
 using namespace std::chrono_literals;
 
 // What the program keeps rewriting is told at a pace one can listen to. A text box, once a
-// second: a whole number that a screen reader reads out where the user is, and only looks into
-// elsewhere, asking back over the bus for each message. A caption, which it barely looks into,
-// twice a second.
+// second: a screen reader only looks into it, asking back over the bus for each message, unless
+// the user is in it. A caption, which it barely looks into, twice a second.
 constexpr Nanoseconds kRewrittenTextPeriod = 1s;
 constexpr Nanoseconds kCaptionPeriod = 500ms;
+// Where the user is, the screen reader reads the whole number out, and speech queues each one
+// behind the last: told sooner than it can be said, the listener falls ever further behind the
+// count. espeak-ng at its usual rate takes up to 0.7 s a digit for a number said in words
+// ("seventy-seven thousand seven hundred and seventy-seven" is 3.3 s).
+constexpr Nanoseconds kSayingTimePerCharacter = 700ms;
+
+Nanoseconds timeToSay(const QString& text) {
+    return kSayingTimePerCharacter * text.size();
+}
 
 // Assistive technology lives in real time, whatever clock the windows' timers run on: the pacer
 // waits on Qt's own timers, which count on this same steady clock.
@@ -194,6 +202,8 @@ bool AssistivePacer::hold(QAccessibleEvent& event) {
     if (byProgram && kind == kText) {
         control->heldProgramWrite = true;
         period = kRewrittenTextPeriod;
+        if (object == focused_)
+            period = std::max(period, timeToSay(control->toldText));
     } else if (kind == kName) {
         period = kCaptionPeriod;
     }

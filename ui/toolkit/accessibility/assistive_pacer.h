@@ -11,7 +11,8 @@
 // messages about its name and text are held back, and at the moments NotificationPace allows the
 // pacer tells what changed since it last told, read from the control as it is then:
 // - a text the program wrote (ProgramWrite) as the whole old text replaced by the whole new one,
-//   with no caret move, once a second; a caption, twice a second;
+//   with no caret move, once a second, and where the focus is no sooner than the last text told
+//   can be said; a caption, twice a second;
 // - the user's own edits, caret moves and selections as the text inserted and removed, the caret
 //   and the selection, ten times a second.
 // The focus comes first: when it moves, its message passes at once, the control that lost it
