@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include "toolkit/accessibility/assistive_pacer.h"
+#include "toolkit/controls/text_box_interface.h"
 #include "toolkit/input/caret_blink_timeout.h"
 #include "toolkit/painting/base_style.h"
 #include "toolkit/painting/text_box_border_style.h"
@@ -34,6 +35,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     // The border stays alike on every side at fractional scales.
     setStyle(borderStyle());
     new CaretBlinkTimeout(*this);
+    installTextBoxInterface();
     paceForAssistiveTechnology(*this);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text == reportedText_)

@@ -1,0 +1,196 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
+// What assistive technology reads of a text box: its text as one run of attributes, so that a
+// screen reader reading the line run by run says all of it, and otherwise what Qt's own line edit
+// interface answers. Each case sets up a text box and a plain line edit alike and asks both.
+
+#include <QAccessible>
+#include <QIntValidator>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <memory>
+
+#include "toolkit/controls/text_box.h"
+
+class TextBoxInterfaceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void theTextIsOneRun_data();
+    void theTextIsOneRun();
+    void answersAsQtsLineEdit_data();
+    void answersAsQtsLineEdit();
+    void editsAsQtsLineEdit_data();
+    void editsAsQtsLineEdit();
+
+private:
+    void setUpBoth(const QString& text, int selectionStart, int selectionLength, int caret);
+    static QAccessibleTextInterface& textOf(QWidget& widget);
+
+    std::unique_ptr<QWidget> window_;
+    whirlomat::TextBox* box_ = nullptr;
+    QLineEdit* plain_ = nullptr;
+};
+
+void TextBoxInterfaceTest::init() {
+    window_ = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window_.get());
+    box_ = new whirlomat::TextBox(window_.get());
+    plain_ = new QLineEdit(window_.get());
+    layout->addWidget(box_);
+    layout->addWidget(plain_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void TextBoxInterfaceTest::cleanup() {
+    window_.reset();
+}
+
+void TextBoxInterfaceTest::setUpBoth(const QString& text, int selectionStart, int selectionLength,
+                                     int caret) {
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(box_), plain_}) {
+        edit->setText(text);
+        edit->setCursorPosition(caret);
+        if (selectionLength != 0)
+            edit->setSelection(selectionStart, selectionLength);
+    }
+}
+
+QAccessibleTextInterface& TextBoxInterfaceTest::textOf(QWidget& widget) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&widget);
+    Q_ASSERT(iface && iface->textInterface());
+    return *iface->textInterface();
+}
+
+void TextBoxInterfaceTest::theTextIsOneRun_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the multiplier") << QStringLiteral("037");
+    QTest::newRow("one digit") << QStringLiteral("1");
+    QTest::newRow("a number") << QStringLiteral("00000");
+    QTest::newRow("empty") << QString();
+}
+
+// Qt's own interface answers (offset, offset) at every offset: a reader that joins the runs
+// ends one character short.
+void TextBoxInterfaceTest::theTextIsOneRun() {
+    QFETCH(QString, text);
+    box_->setText(text);
+    QAccessibleTextInterface& iface = textOf(*box_);
+    const int length = static_cast<int>(text.size());
+    for (int offset = 0; offset < length; ++offset) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(iface.attributes(offset, &start, &end), QString());
+        QCOMPARE(start, 0);
+        QCOMPARE(end, length);
+    }
+    int start = -1;
+    int end = -1;
+    iface.attributes(length, &start, &end);
+    QCOMPARE(start, length);
+    QCOMPARE(end, length);
+}
+
+void TextBoxInterfaceTest::answersAsQtsLineEdit_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("caret at the end") << QStringLiteral("00000") << 0 << 0 << 5;
+    QTest::newRow("all selected, as Tab leaves it") << QStringLiteral("037") << 0 << 3 << 3;
+    QTest::newRow("part selected backwards") << QStringLiteral("12345") << 4 << -3 << 1;
+    QTest::newRow("two words") << QStringLiteral("12 345") << 0 << 0 << 2;
+    QTest::newRow("empty") << QString() << 0 << 0 << 0;
+}
+
+void TextBoxInterfaceTest::answersAsQtsLineEdit() {
+    QFETCH(QString, text);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(int, caret);
+    setUpBoth(text, selectionStart, selectionLength, caret);
+    QAccessibleInterface* ours = QAccessible::queryAccessibleInterface(box_);
+    QAccessibleInterface* qts = QAccessible::queryAccessibleInterface(plain_);
+    QCOMPARE(ours->role(), qts->role());
+    QCOMPARE(ours->text(QAccessible::Value), qts->text(QAccessible::Value));
+    QCOMPARE(ours->state().editable, qts->state().editable);
+    QCOMPARE(ours->state().selectableText, qts->state().selectableText);
+    QCOMPARE(ours->state().readOnly, qts->state().readOnly);
+    QVERIFY(ours->editableTextInterface());
+
+    QAccessibleTextInterface& a = *ours->textInterface();
+    QAccessibleTextInterface& b = *qts->textInterface();
+    QCOMPARE(a.characterCount(), b.characterCount());
+    QCOMPARE(a.cursorPosition(), b.cursorPosition());
+    QCOMPARE(a.selectionCount(), b.selectionCount());
+    int aStart = -1, aEnd = -1, bStart = -1, bEnd = -1;
+    a.selection(0, &aStart, &aEnd);
+    b.selection(0, &bStart, &bEnd);
+    QCOMPARE(std::pair(aStart, aEnd), std::pair(bStart, bEnd));
+    const int length = static_cast<int>(text.size());
+    QCOMPARE(a.text(0, length), b.text(0, length));
+    // -2 asks at the caret. Qt's own boundary search does not end for -1.
+    for (int offset = -2; offset <= length; offset = offset == -2 ? 0 : offset + 1) {
+        for (auto boundary :
+             {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::LineBoundary}) {
+            // Qt's own word search does not end at the end of the text.
+            if (boundary == QAccessible::WordBoundary && (offset == -2 ? caret : offset) == length)
+                continue;
+            const QByteArray where =
+                QByteArray::number(offset) + " " + QByteArray::number(boundary);
+            aStart = aEnd = bStart = bEnd = -1;
+            QCOMPARE(a.textAtOffset(offset, boundary, &aStart, &aEnd),
+                     b.textAtOffset(offset, boundary, &bStart, &bEnd));
+            QVERIFY2(aStart == bStart && aEnd == bEnd, where);
+            QCOMPARE(a.textBeforeOffset(offset, boundary, &aStart, &aEnd),
+                     b.textBeforeOffset(offset, boundary, &bStart, &bEnd));
+            QCOMPARE(a.textAfterOffset(offset, boundary, &aStart, &aEnd),
+                     b.textAfterOffset(offset, boundary, &bStart, &bEnd));
+        }
+    }
+    const QPoint boxToPlain = plain_->mapToGlobal(QPoint()) - box_->mapToGlobal(QPoint());
+    for (int offset = 0; offset < length; ++offset)
+        QCOMPARE(a.characterRect(offset).translated(boxToPlain), b.characterRect(offset));
+    QCOMPARE(a.characterRect(length), QRect());
+}
+
+void TextBoxInterfaceTest::editsAsQtsLineEdit_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("replace all") << QStringLiteral("replace 0 5 93") << QStringLiteral("93");
+    QTest::newRow("insert") << QStringLiteral("insert 2 7") << QStringLiteral("127589");
+    QTest::newRow("delete") << QStringLiteral("delete 1 3") << QStringLiteral("189");
+    QTest::newRow("value") << QStringLiteral("value 600") << QStringLiteral("600");
+    QTest::newRow("value refused by the validator")
+        << QStringLiteral("value 1000") << QStringLiteral("12589");
+}
+
+void TextBoxInterfaceTest::editsAsQtsLineEdit() {
+    QFETCH(QString, edit);
+    QFETCH(QString, expected);
+    const QStringList words = edit.split(u' ');
+    for (QLineEdit* line : {static_cast<QLineEdit*>(box_), plain_}) {
+        line->setValidator(new QIntValidator(0, 999, line));
+        line->setText(QStringLiteral("12589"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(line);
+        if (words[0] == QLatin1String("value"))
+            iface->setText(QAccessible::Value, words[1]);
+        else if (words[0] == QLatin1String("replace"))
+            iface->editableTextInterface()->replaceText(words[1].toInt(), words[2].toInt(),
+                                                        words[3]);
+        else if (words[0] == QLatin1String("insert"))
+            iface->editableTextInterface()->insertText(words[1].toInt(), words[2]);
+        else
+            iface->editableTextInterface()->deleteText(words[1].toInt(), words[2].toInt());
+        QCOMPARE(line->text(), expected);
+    }
+}
+
+QTEST_MAIN(TextBoxInterfaceTest)
+#include "text_box_interface_test.moc"
