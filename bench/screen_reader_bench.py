@@ -161,9 +161,9 @@ def heard(run, said, multiplier):
                  if at <= t < until and screen_reader.focus_named(text) not in (None, last)]
         delays.append(named[0][0] - at if named else None)
         last = named[0][1] if named else None
-    fragments, cut = screen_reader.pieces(
+    fragments = screen_reader.pieces(
         [(t, text) for t, text in said if run["from_"] <= t <= run["to"]], multiplier)
-    return delays, fragments, cut
+    return delays, fragments
 
 
 def one_instance(program_path, env, folder, speechd, with_orca, index):
@@ -229,7 +229,7 @@ def main(program_path):
 def report(alone, said_all):
     delays_by_run = {}
     for name in RUNS:
-        delays, fragments, cut, cpu, wall = [], [], [], {}, 0.0
+        delays, fragments, cpu, wall = [], [], {}, 0.0
         tab_cpu, tab_wall = {}, 0.0
         speech_seconds, utterances = 0.0, 0
         for instance, said in said_all:
@@ -237,10 +237,9 @@ def report(alone, said_all):
             seconds, count = number_speech(run, said)
             speech_seconds += seconds
             utterances += count
-            run_delays, run_fragments, run_cut = heard(run, said, instance.multiplier)
+            run_delays, run_fragments = heard(run, said, instance.multiplier)
             delays += run_delays
             fragments += run_fragments
-            cut += run_cut
             wall += run["wall"]
             tab_wall += run["tab_wall"]
             for key, value in run["cpu"].items():
@@ -261,8 +260,7 @@ def report(alone, said_all):
                    "ratio", "at_most", 1.5, "median Tab delay against the idle one")
             figure(prefix + "fragments", len(fragments), "", "at_most", 0,
                    "numbers spoken that no box held whole: "
-                   + (", ".join(f"'{f}'" for f in fragments[:6]) or "none")
-                   + f"; besides, {len(cut)} lines read on focus cut short by Orca")
+                   + (", ".join(f"'{f}'" for f in fragments[:6]) or "none"))
         busy = name != "idle"  # the targets are for the 1 ms runs; idle is the reference
         figure(prefix + "orca_cpu", 100.0 * cpu["orca"] / wall, "%", busy and "at_most", 5.0,
                f"Orca with its debug log, % of one core; focus on {RESTS_ON[name]}")

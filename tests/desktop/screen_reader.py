@@ -262,18 +262,8 @@ def fragment(text, multiplier):
 
 
 def pieces(said, multiplier):
-    """The fragments among utterances, apart from the line Orca reads when the focus comes into a
-    text box: Orca 43 reads that line run by run of the text's attributes, and Qt's line edit
-    answers with empty runs, so the line loses its last character ("037" is read "03") whoever
-    wrote it. Returns (pieces, focus lines cut)."""
-    found, cut = [], []
-    after_focus = False
-    for _, text in said:
-        if fragment(text, multiplier):
-            (cut if after_focus else found).append(text)
-        named = focus_named(text)
-        after_focus = named is not None and text.strip().rstrip(".").endswith(" text")
-    return found, cut
+    """The fragments among utterances."""
+    return [text for _, text in said if fragment(text, multiplier)]
 
 
 def now():

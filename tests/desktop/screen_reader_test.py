@@ -9,8 +9,8 @@ Usage (on a session bus of its own, with Debian's /usr/bin/python3):
     dbus-run-session -- /usr/bin/python3 screen_reader_test.py WHIRLOMAT
 
 During a countdown at 1 ms every Tab is heard as the name of the control it reaches, in the
-number box the number is heard whole and never as pieces, and "End Time" is heard once when a
-countdown ends. How fast Orca speaks is the benchmark's business (bench/screen_reader_bench.py):
+number box the number is heard whole and never as pieces, a box the focus comes into is read
+whole, and "End Time" is heard once when a countdown ends. How fast Orca speaks is the benchmark's business (bench/screen_reader_bench.py):
 the waits here are only bounds for a slow machine.
 """
 
@@ -98,13 +98,25 @@ def every_tab_during_a_countdown_names_the_control(program):
 def the_number_is_heard_whole(program):
     multiplier = program.multiplier()
     said = [(at, text) for at, text in program.orca.said() if at >= program.countdown_from]
-    pieces, cut = screen_reader.pieces(said, multiplier)
+    pieces = screen_reader.pieces(said, multiplier)
     assert not pieces, f"Orca read out pieces of numbers: {pieces[:10]}"
-    if cut:
-        print(f"  lines read on focus, cut short by Orca: {cut}")
     whole = [text for _, text in said if re.fullmatch(r"\d{5}\.?", text.strip())]
     assert whole, "in the number box, Orca never read out the number"
     print(f"  {len(whole)} whole numbers heard, e.g. {whole[:3]}")
+
+
+def boxes_are_read_whole_when_focused(program):
+    """What Orca reads of a box the focus comes into is all of its text ("037 selected.", not
+    "03 selected."), for the boxes that keep their text while the Tabs go round."""
+    said = [text.strip() for at, text in program.orca.said() if at >= program.countdown_from]
+    for name in ("Multiplier", "Countdown interval", "Spin interval"):
+        value = program.one(name, pyatspi.ROLE_TEXT).queryText().getText(0, -1)
+        read = [said[index + 1] for index, text in enumerate(said[:-1])
+                if text == f"{name} text."]
+        assert read, f"Orca never named the {name} box"
+        assert all(line == f"{value} selected." for line in read), \
+            f"the {name} box holds {value!r}, Orca read {read}"
+        print(f"  {name}: {read[0]!r}")
 
 
 def end_of_countdown_is_heard_once(program):
@@ -124,7 +136,8 @@ def end_of_countdown_is_heard_once(program):
 
 CHECKS = [
     every_tab_during_a_countdown_names_the_control,
-    the_number_is_heard_whole,  # reads what was said during the check before it
+    the_number_is_heard_whole,  # these two read what was said during the check before them
+    boxes_are_read_whole_when_focused,
     end_of_countdown_is_heard_once,
 ]
 
