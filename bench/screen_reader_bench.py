@@ -13,9 +13,9 @@ goes through three runs: with nothing running, during a countdown at 1 ms and du
 auto-spinner at 1 ms. A run is a rest with no key pressed, over which CPU is measured, then Tab
 pressed TABS times, SPACING apart (xdotool). Prints one line per figure in the benchmarks' format:
 how many Tabs Orca named the newly focused control for and the median delay from the key press to
-that speech, digit fragments spoken, the seconds of numbers read out per second, the CPU of Orca, of the accessibility bus daemons and of
-speech-dispatcher, and the program's CPU with Orca against without it, measured in the same run
-so that a busy machine weighs on both alike.
+that speech, digit fragments spoken, the seconds of numbers read out per second, the CPU of Orca,
+of the accessibility bus daemons and of speech-dispatcher, and the program's CPU with Orca against
+without it, measured in the same run so that a busy machine weighs on both alike.
 """
 
 import io
@@ -231,12 +231,12 @@ def report(alone, said_all):
     for name in RUNS:
         delays, fragments, cpu, wall = [], [], {}, 0.0
         tab_cpu, tab_wall = {}, 0.0
-        speech_seconds, utterances = 0.0, 0
+        speech_seconds, numbers = 0.0, 0
         for instance, said in said_all:
             run = instance.runs[name]
             seconds, count = number_speech(run, said)
             speech_seconds += seconds
-            utterances += count
+            numbers += count
             run_delays, run_fragments = heard(run, said, instance.multiplier)
             delays += run_delays
             fragments += run_fragments
@@ -271,7 +271,7 @@ def report(alone, said_all):
         figure(prefix + "number_speech_load", speech_seconds / wall, "ratio",
                busy and "at_most", 1.0,
                f"seconds of numbers read out per second, at espeak-ng's usual rate: over 1, the "
-               f"listener falls behind; {utterances} numbers, focus on {RESTS_ON[name]}")
+               f"listener falls behind; {numbers} numbers, focus on {RESTS_ON[name]}")
         figure(prefix + "orca_cpu_tabbing", 100.0 * tab_cpu["orca"] / tab_wall, "%",
                detail=f"Orca while Tab is pressed every {SPACING} s; bus daemons "
                f"{100.0 * tab_cpu['bus'] / tab_wall:.2f} %")

@@ -10,8 +10,9 @@ Usage (on a session bus of its own, with Debian's /usr/bin/python3):
 
 During a countdown at 1 ms every Tab is heard as the name of the control it reaches, in the
 number box the number is heard whole and never as pieces, a box the focus comes into is read
-whole, and "End Time" is heard once when a countdown ends. How fast Orca speaks is the benchmark's business (bench/screen_reader_bench.py):
-the waits here are only bounds for a slow machine.
+whole, and "End Time" is heard once when a countdown ends. How fast Orca speaks is the
+benchmark's business (bench/screen_reader_bench.py): the waits here are only bounds for a slow
+machine.
 """
 
 import os
