@@ -111,19 +111,16 @@ class DaemonMeter:
 def measure(load, environment, listener_out=None):
     """One run of the load program, with the daemons sampled every 100 ms meanwhile."""
     meter = DaemonMeter()
-    program = sessions.start([load], env=environment, stdout=subprocess.PIPE, text=True)
     lines = []
-    reader = threading.Thread(target=lambda: lines.extend(program.stdout), daemon=True)
-    reader.start()
-    runs = {}
-    try:
+    with sessions.running([load], env=environment, stdout=subprocess.PIPE, text=True) as program:
+        reader = threading.Thread(target=lambda: lines.extend(program.stdout), daemon=True)
+        reader.start()
         while program.poll() is None:
             meter.sample()
             time.sleep(0.1)
         reader.join(10)
         assert program.returncode == 0, f"the load program ended with {program.returncode}"
-    finally:
-        sessions.stop(program)
+    runs = {}
     for line in lines:
         fields = line.split()
         if fields[:1] == ["run"]:
@@ -160,9 +157,7 @@ def main(load):
             print(f"assistive: not measured ({tool} is missing: Debian package {package})")
             return 0
     with sessions.xvfb(1280, 1024) as display, sessions.openbox(display):
-        environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        environment.pop("WAYLAND_DISPLAY", None)
+        environment = sessions.program_environment(display)
         alone = measure(load, environment)
 
         arrivals_path = os.path.join(os.environ.get("XDG_RUNTIME_DIR", "/tmp"),

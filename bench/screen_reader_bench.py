@@ -167,8 +167,7 @@ def heard(run, said, multiplier):
 
 
 def one_instance(program_path, env, folder, speechd, with_orca, index):
-    process = sessions.start([program_path], env=env)
-    try:
+    with sessions.running([program_path], env=env) as process:
         program = DrivenProgram(process, [])
         daemons = bus_daemons()
         processes = {"program": lambda: cpu_seconds(process.pid),
@@ -192,8 +191,6 @@ def one_instance(program_path, env, folder, speechd, with_orca, index):
         with open(log_path, errors="replace") as log:
             said = screen_reader.utterances(log.read())
         return instance, said
-    finally:
-        sessions.stop(process)
 
 
 def main(program_path):
@@ -208,9 +205,7 @@ def main(program_path):
     alone, with_orca, said_all = [], [], []
     folder = tempfile.mkdtemp(prefix="whirlomat-orca-")
     with sessions.xvfb(1280, 1024) as display, sessions.openbox(display):
-        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        env.pop("WAYLAND_DISPLAY", None)
+        env = sessions.program_environment(display)
         reader_env = screen_reader.environment(env, folder)
         with screen_reader.speech_dispatcher(reader_env) as speechd:
             for index in range(ROUNDS):

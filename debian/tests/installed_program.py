@@ -116,16 +116,12 @@ def main():
     tally.run(desktop_entry_starts_the_installed_program)
     tally.run(fonts_are_installed)
     with sessions.xvfb(1280, 1024) as display, sessions.openbox(display):
-        environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        process = sessions.start([PROGRAM], env=environment)
-        try:
+        environment = sessions.program_environment(display)
+        with sessions.running([PROGRAM], env=environment) as process:
             session = Session(display, process, Program(process, []))
             for check in (window_is_mapped_with_its_title, spin_draws_five_digits,
                           exit_ends_the_program):  # last: it ends the program
                 tally.run(check, session)
-        finally:
-            sessions.stop(process)
     return tally.close()
 
 

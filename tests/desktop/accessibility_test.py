@@ -12,9 +12,7 @@ and the digit cells say their digits: pressing "Spin" is heard as five digits 1 
 number text repeats, pressing "Zero" as 00000, and "Exit" ends the program.
 """
 
-import os
 import re
-import sys
 
 import pyatspi
 from gi.repository import GLib
@@ -183,28 +181,19 @@ CHECKS = [
 def main(program_path):
     tally = sessions.Tally()
     with sessions.xvfb(1280, 1024) as display:
-        environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        environment.pop("WAYLAND_DISPLAY", None)
-        environment.pop("QT_SCALE_FACTOR", None)
+        environment = sessions.program_environment(display)
         # Listening before the program starts: Qt reads the listeners at start-up and sends
         # only the events someone listens to.
         announced = []  # every digit a name change announced
         pyatspi.Registry.registerEventListener(
             lambda event: announced.append(event.source.name),
             "object:property-change:accessible-name")
-        process = sessions.start([program_path], env=environment)
-        try:
+        with sessions.running([program_path], env=environment) as process:
             program = Program(process, announced)
             for check in CHECKS:
                 tally.run(check, program)
-        finally:
-            sessions.stop(process)
     return tally.close()
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    sys.exit(main(sys.argv[1]))
+    sessions.run_test(main, __doc__)

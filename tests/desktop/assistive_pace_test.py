@@ -15,9 +15,7 @@ boxes is heard as whole texts replaced, never pieces, and without caret moves; a
 appearing as a notification, and not again when it goes.
 """
 
-import os
 import re
-import sys
 import time
 
 import pyatspi
@@ -189,27 +187,18 @@ CHECKS = [
 def main(program_path):
     tally = sessions.Tally()
     with sessions.xvfb(1280, 1024) as display, sessions.openbox(display):
-        environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        for name in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR"):
-            environment.pop(name, None)
+        environment = sessions.program_environment(display)
         # Listening before the program starts: Qt reads the listeners at start-up.
         heard = []
         for kind in sessions.SCREEN_READER_EVENTS:
             pyatspi.Registry.registerEventListener(lambda event: heard.append(Heard(event)), kind)
-        process = sessions.start([program_path], env=environment)
-        try:
+        with sessions.running([program_path], env=environment) as process:
             program = ListenedProgram(process, heard)
             program.run = None
             for check in CHECKS:
                 tally.run(check, program)
-        finally:
-            sessions.stop(process)
     return tally.close()
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    sys.exit(main(sys.argv[1]))
+    sessions.run_test(main, __doc__)

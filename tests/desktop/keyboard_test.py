@@ -18,7 +18,6 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import time
 
 import pyatspi
@@ -217,14 +216,11 @@ CHECKS = [
 
 
 def destroyed_window_ends_the_program(program_path, environment, keyboard):
-    process = sessions.start([program_path], env=environment)
-    try:
+    with sessions.running([program_path], env=environment) as process:
         window = sessions.wait_for(lambda: keyboard.windows("^Whirlomat"), TIMEOUT,
                                    "the window on the X server")[0]
         keyboard.close_window(window)
         sessions.wait_for_exit(process, TIMEOUT)
-    finally:
-        sessions.stop(process)
 
 
 def main(program_path):
@@ -233,23 +229,14 @@ def main(program_path):
     tally = sessions.Tally()
     with sessions.xvfb(1280, 1024) as display, sessions.openbox(display):
         keyboard = Keyboard(display)
-        environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        for name in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR"):
-            environment.pop(name, None)
-        process = sessions.start([program_path], env=environment)
-        try:
+        environment = sessions.program_environment(display)
+        with sessions.running([program_path], env=environment) as process:
             program = KeyboardProgram(process, keyboard)
             for check in CHECKS:
                 tally.run(check, program)
-        finally:
-            sessions.stop(process)
         tally.run(destroyed_window_ends_the_program, program_path, environment, keyboard)
     return tally.close()
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    sys.exit(main(sys.argv[1]))
+    sessions.run_test(main, __doc__)

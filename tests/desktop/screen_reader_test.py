@@ -19,7 +19,6 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 
@@ -152,22 +151,16 @@ def main(program_path):
     tally = sessions.Tally()
     folder = tempfile.mkdtemp(prefix="screen-reader-", dir=os.environ.get("XDG_RUNTIME_DIR"))
     with sessions.xvfb(1280, 1024) as display, sessions.openbox(display):
-        environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        for name in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR"):
-            environment.pop(name, None)
+        environment = sessions.program_environment(display)
         reader = screen_reader.environment(environment, folder)
         log_path = os.path.join(folder, "orca.log")
         with screen_reader.speech_dispatcher(reader):
-            process = sessions.start([program_path], env=environment)
-            try:
-                with screen_reader.orca(reader, log_path) as orca:
-                    program = HeardProgram(process, Keyboard(display), orca)
-                    activate_window(program)
-                    for check in CHECKS:
-                        tally.run(check, program)
-            finally:
-                sessions.stop(process)
+            with sessions.running([program_path], env=environment) as process, \
+                    screen_reader.orca(reader, log_path) as orca:
+                program = HeardProgram(process, Keyboard(display), orca)
+                activate_window(program)
+                for check in CHECKS:
+                    tally.run(check, program)
     if tally.failed:
         print("What Orca said:")
         with open(log_path, errors="replace") as log:
@@ -177,7 +170,4 @@ def main(program_path):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    sys.exit(main(sys.argv[1]))
+    sessions.run_test(main, __doc__)

@@ -91,6 +91,35 @@ def stop(process, grace=5.0):
     _stop_adopted(grace)
 
 
+@contextlib.contextmanager
+def running(command, **kwargs):
+    """A child process as start() makes it, stopped when the `with` block ends."""
+    process = start(command, **kwargs)
+    try:
+        yield process
+    finally:
+        stop(process)
+
+
+def program_environment(display):
+    """The environment the program is started in on this X display, with Qt's accessibility
+    bridge on as a screen reader's desktop has it; nothing of the caller's own session's Wayland
+    display or scale comes along."""
+    environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    for name in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR"):
+        environment.pop(name, None)
+    return environment
+
+
+def run_test(main, usage):
+    """Runs a desktop test's main(program_path) from the command line and exits with its status."""
+    if len(sys.argv) != 2:
+        print(usage, file=sys.stderr)
+        sys.exit(2)
+    sys.exit(main(sys.argv[1]))
+
+
 def adopted():
     """Processes handed to this one when their parent ended; not the ones it started itself."""
     mine = str(os.getpid())
