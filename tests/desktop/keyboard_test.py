@@ -8,10 +8,11 @@ real key events (xdotool, through the X server) and read through AT-SPI.
 Usage (on a session bus of its own, with Debian's /usr/bin/python3):
     dbus-run-session -- /usr/bin/python3 keyboard_test.py WHIRLOMAT
 
-Tab visits the controls in their order and Space and Enter press the focused button; the
-focus follows the buttons that swap places, so Space, Space keeps a number; F10 and Alt open the
-menus; a hidden controls panel takes no key; Tab and Enter on "Exit" end the program; and a window
-destroyed by another client ends it too.
+Tab visits the controls in their order and Space and Enter press the focused button; the focus
+ring shows on screen from the first key on, not before, and a mouse click hides it until the next
+key; the focus follows the buttons that swap places, so Space, Space keeps a number; F10 and Alt
+open the menus; a hidden controls panel takes no key; Tab and Enter on "Exit" end the program; and
+a window destroyed by another client ends it too.
 """
 
 import os
@@ -24,6 +25,7 @@ import pyatspi
 
 import sessions
 from accessibility_test import TIMEOUT, Program, checked, showing
+from screen_pixels import Screen
 
 # The names the controls have for a screen reader, in the order Tab visits the shown ones.
 TAB_ORDER = ["Countdown Speed", "Countdown interval", "Spin", "Exit", "Spin interval",
@@ -31,12 +33,15 @@ TAB_ORDER = ["Countdown Speed", "Countdown interval", "Spin", "Exit", "Spin inte
 # Down presses from the first item of "Visual" to each panel item (separators are skipped).
 DOWN_TO = {"Controls - Hide": 6, "Controls - Show": 7}
 QUIET = 0.5  # seconds in which a stopped number must not change
+FOCUSABLE = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_SLIDER)
+RING = 3  # pixels: the focus ring's width at scale 1
 
 
 class Keyboard:
     """Real key events through the X server, to whichever window has the input focus."""
 
     def __init__(self, display):
+        self.display = display
         self.environment = dict(os.environ, DISPLAY=display)
 
     def key(self, *names):
@@ -46,6 +51,10 @@ class Keyboard:
     def type(self, text):
         subprocess.run(["xdotool", "type", "--delay", "60", text], env=self.environment,
                        check=True)
+
+    def click(self, x, y):
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"],
+                       env=self.environment, check=True)
 
     def windows(self, title_pattern):
         """The ids of the shown windows whose title matches; none yet is no error."""
@@ -66,10 +75,28 @@ class KeyboardProgram(Program):
         """The name of the control with the key focus, or None."""
         for node in self.all():
             state = node.getState()
-            if state.contains(pyatspi.STATE_FOCUSED) and node.getRole() in (
-                    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_SLIDER):
+            if state.contains(pyatspi.STATE_FOCUSED) and node.getRole() in FOCUSABLE:
                 return node.name
         return None
+
+    def ringed(self):
+        """The names of the shown controls that stand in a focus ring on the screen."""
+        screen = Screen(self.keyboard.display)
+        names = []
+        for node in self.all():
+            if node.getRole() in FOCUSABLE and showing(node):
+                box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                if screen.ring_around(box.x, box.y, box.width, box.height, RING):
+                    names.append(node.name)
+        return names
+
+    def wait_ring(self, names):
+        sessions.wait_for(lambda: self.ringed() == names, TIMEOUT, f"the focus ring on {names}")
+
+    def click(self, name):
+        node = self.one(name, pyatspi.ROLE_PUSH_BUTTON)
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.keyboard.click(box.x + box.width // 2, box.y + box.height // 2)
 
     def wait_focus(self, name):
         sessions.wait_for(lambda: self.focused() == name, TIMEOUT, f"the focus on {name!r}")
@@ -112,8 +139,10 @@ def alive(program):
 
 # Each check starts where the one before left the focus.
 
-def starts_on_the_slider(program):
+def starts_on_the_slider_without_a_ring(program):
     program.wait_focus("Countdown Speed")
+    time.sleep(QUIET)  # the window has painted
+    assert program.ringed() == [], program.ringed()
 
 
 def tab_visits_the_shown_controls_in_order(program):
@@ -124,9 +153,20 @@ def tab_visits_the_shown_controls_in_order(program):
         visited.append(sessions.wait_for(
             lambda: program.focused() not in (None, before) and program.focused(), TIMEOUT,
             "Tab to move the focus"))
+        program.wait_ring([visited[-1]])
     assert visited == TAB_ORDER + [TAB_ORDER[0]], visited
     program.keyboard.key("shift+Tab")
     program.wait_focus(TAB_ORDER[-1])
+
+
+def a_click_hides_the_ring_until_the_next_key(program):
+    program.tab_to("Zero")
+    program.wait_ring(["Zero"])
+    program.click("Zero")
+    program.wait_ring([])
+    assert program.focused() == "Zero", program.focused()
+    program.key_then_focus("Tab", "Countdown")
+    program.wait_ring(["Countdown"])
 
 
 def space_and_enter_press_spin_and_zero(program):
@@ -204,8 +244,9 @@ def exit_by_tab_and_enter(program):
 
 
 CHECKS = [
-    starts_on_the_slider,
+    starts_on_the_slider_without_a_ring,
     tab_visits_the_shown_controls_in_order,
+    a_click_hides_the_ring_until_the_next_key,
     space_and_enter_press_spin_and_zero,
     auto_spinner_twice_keeps_the_number,
     countdown_three_times_resumes,
@@ -226,6 +267,8 @@ def destroyed_window_ends_the_program(program_path, environment, keyboard):
 def main(program_path):
     if shutil.which("xdotool") is None:
         sessions.skip("xdotool is not installed (Debian package xdotool)")
+    if shutil.which("xwd") is None:
+        sessions.skip("xwd is not installed (Debian package x11-apps)")
     tally = sessions.Tally()
     with sessions.xvfb(1280, 1024) as display, sessions.openbox(display):
         keyboard = Keyboard(display)

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "display_window/display_window.h"
+#include "focus_ring_probe.h"
 #include "main_window/main_window.h"
 #include "program/program_windows.h"
 #include "toolkit/controls/caption_label.h"
@@ -49,6 +50,7 @@ private slots:
     void eachWindowExistsAtMostOnce();
     void sliderWritesThroughTheWriterItIsGiven();
     void countdownStepShowsTheDecreasedDigits();
+    void focusRingOnlyOnceTheKeyboardIsUsed();
 };
 
 void DisplayWindowTest::layout_data() {
@@ -188,6 +190,22 @@ void DisplayWindowTest::countdownStepShowsTheDecreasedDigits() {
     QCOMPARE(child<CaptionLabel>(display, "lblDisplay(0)")->caption(), QStringLiteral("9"));
     QCOMPARE(child<CaptionLabel>(display, "lblDisplay(3)")->caption(), QStringLiteral("8"));
     QCOMPARE(timer->interval(), 0);  // speed
+}
+
+// As in the main window: the slider has the focus from the start, and shows it from the first key
+// until a mouse press.
+void DisplayWindowTest::focusRingOnlyOnceTheKeyboardIsUsed() {
+    whirlomat::DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
+    display.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&display));
+    auto* slider = child<SelectionSlider>(display, "Slider1");
+    QVERIFY(slider->hasFocus());
+    QVERIFY2(!ringAround(*slider), "no ring at first sight");
+    QTest::keyClick(slider, Qt::Key_Right);
+    QVERIFY2(ringAround(*slider), "the ring after an arrow key");
+    QTest::mouseClick(child(display, "lblSpeed"), Qt::LeftButton);
+    QVERIFY(slider->hasFocus());
+    QVERIFY2(!ringAround(*slider), "no ring after a click");
 }
 
 QTEST_MAIN(DisplayWindowTest)

@@ -4,11 +4,13 @@
 
 // The main window from the keyboard: where the focus goes after each key and each change of
 // what is shown, what Enter and Space press, how the menus open without access keys, and that
-// the focus ring stands out in every colour scheme.
+// the focus ring shows only once the keyboard is used and then stands out in every colour scheme.
 
 #include <QMenuBar>
 #include <QSignalSpy>
 
+#include "focus_ring_probe.h"
+#include "toolkit/input/focus_cues.h"
 #include "toolkit/input/focus_ring.h"
 #include "window_fixture.h"
 
@@ -19,6 +21,11 @@ const QString kNoFocus;
 
 const char* const kButtons[] = {"cmdstart",     "cmdPause", "cmdSpin", "cmdAuto",
                                 "CmdPauseAuto", "cmdClear", "cmdExit"};
+
+// The controls that take the focus, in the order Tab visits them.
+const char* const kTabOrder[] = {"sldSpeed", "txtInterval", "cmdSpin",  "cmdExit",  "txtloop",
+                                 "cmdAuto",  "cmdClear",    "cmdstart", "cmdPause", "CmdPauseAuto",
+                                 "txtStart", "txtCopy",     "txtMulti"};
 
 }  // namespace
 
@@ -37,6 +44,9 @@ private slots:
     void menusFromTheKeyboard_data();
     void menusFromTheKeyboard();
     void panelHiddenAndShownFromTheKeyboard();
+    void focusCuesFollowTheKeyboard_data();
+    void focusCuesFollowTheKeyboard();
+    void firstSightHasNoFocusCue();
     void focusRingStandsOut_data();
     void focusRingStandsOut();
     void textBoxCaretClearOfTheRing();
@@ -101,6 +111,10 @@ void KeyboardFocusTest::step(const QString& what) {
         {"ShowPanel", [this] { choose("mnuControlShow"); }},
         {"CountdownEnds", [this] { endCountdown(); }},
     };
+    if (what.startsWith(QLatin1String("Click "))) {
+        click(qPrintable(what.mid(6)));
+        return;
+    }
     for (const auto& [name, action] : steps)
         if (what == QLatin1String(name)) {
             action();
@@ -305,13 +319,71 @@ void KeyboardFocusTest::panelHiddenAndShownFromTheKeyboard() {
 
 // --- The focus ring ------------------------------------------------------------------------------
 
+void KeyboardFocusTest::focusCuesFollowTheKeyboard_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("ringOn");
+    const auto row = [](const char* name, std::initializer_list<const char*> steps,
+                        const char* ringOn) {
+        QTest::newRow(name) << strings(steps) << QString::fromLatin1(ringOn);
+    };
+    const char* const none = "";
+    row("start-up", {}, none);
+    row("Tab", {"Tab"}, "txtInterval");
+    row("Shift+Tab", {"ShiftTab"}, "txtMulti");
+    row("an arrow on the slider", {"Right"}, "sldSpeed");
+    row("Tab, a click on Spin", {"Tab", "Click cmdSpin"}, none);
+    row("Tab, a click on Spin, Tab", {"Tab", "Click cmdSpin", "Tab"}, "cmdExit");
+    row("a click on Zero, Space", {"Click cmdClear", "Space"}, "cmdClear");
+    row("a click on Spin, Enter", {"Click cmdSpin", "Enter"}, "cmdSpin");
+    row("a click in a box", {"Tab", "Click txtMulti"}, none);
+    row("a click in a box, typing", {"Click txtMulti", "Type5"}, "txtMulti");
+    row("Tab, a click on a cell", {"Tab", "Click Label1(2)"}, none);
+    row("a click on a cell, Tab", {"Click Label1(2)", "Tab"}, "txtInterval");
+    row("F10, Escape", {"F10", "Escape"}, "sldSpeed");
+    row("Alt, Alt", {"Alt", "Alt"}, "sldSpeed");
+    // The ring follows the focus across swaps and the end of a countdown.
+    row("Auto- Spinner by keys", {"Tab", "Tab", "Tab", "Tab", "Tab", "Space"}, "CmdPauseAuto");
+    row("Auto- Spinner by keys and back", {"Tab", "Tab", "Tab", "Tab", "Tab", "Space", "Space"},
+        "cmdAuto");
+    row("Countdown by keys, it ends",
+        {"ShiftTab", "ShiftTab", "ShiftTab", "ShiftTab", "Space", "CountdownEnds"}, "cmdstart");
+    row("Countdown by a click, it ends", {"Click cmdstart", "CountdownEnds"}, none);
+    row("Zero by keys", {"ShiftTab", "ShiftTab", "ShiftTab", "ShiftTab", "ShiftTab", "Space"},
+        "cmdClear");
+}
+
+// The ring stands around the focused control once a key is used, around no control after a
+// mouse press, and never around a control without the focus.
+void KeyboardFocusTest::focusCuesFollowTheKeyboard() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, ringOn);
+    for (const QString& s : steps)
+        step(s);
+    if (!ringOn.isEmpty())
+        QCOMPARE(focusName(), ringOn);
+    QStringList ringed;
+    for (const char* name : kTabOrder) {
+        QWidget* control = child(*window, name);
+        if (control->isVisible() && ringAround(*control))
+            ringed << control->objectName();
+    }
+    QCOMPARE(ringed, ringOn.isEmpty() ? QStringList() : QStringList{ringOn});
+}
+
+// At start-up the slider has the focus and the window looks as if nothing had it.
+void KeyboardFocusTest::firstSightHasNoFocusCue() {
+    QCOMPARE(focusName(), QStringLiteral("sldSpeed"));
+    const QImage firstSight = window->grab().toImage();
+    child(*window, "sldSpeed")->clearFocus();
+    QCOMPARE(focusName(), kNoFocus);
+    QVERIFY2(window->grab().toImage() == firstSight, "the focused slider is drawn as unfocused");
+}
+
 void KeyboardFocusTest::focusRingStandsOut_data() {
     QTest::addColumn<QString>("scheme");
     QTest::addColumn<QString>("control");
     for (const char* scheme : {"mnuNormal", "mnuNeg", "MnuFluro", "mnuGrey"})
-        for (const char* control :
-             {"sldSpeed", "txtInterval", "cmdSpin", "cmdExit", "txtloop", "cmdAuto", "cmdClear",
-              "cmdstart", "cmdPause", "CmdPauseAuto", "txtStart", "txtCopy", "txtMulti"})
+        for (const char* control : kTabOrder)
             QTest::addRow("%s %s", scheme, control)
                 << QString::fromLatin1(scheme) << QString::fromLatin1(control);
 }
@@ -334,6 +406,7 @@ void KeyboardFocusTest::focusRingStandsOut() {
     // What is on screen there: the control over whatever lies behind it.
     const QRect place(widget->mapTo(window.get(), QPoint()), widget->size());
     // Not by Tab, which selects a text box's text: the ring alone must stand out.
+    whirlomat::FocusCues::setShown(*window, true);
     widget->setFocus(Qt::OtherFocusReason);
     QVERIFY(widget->hasFocus());
     const QImage focused = window->grab(place).toImage();
@@ -361,6 +434,7 @@ void KeyboardFocusTest::focusRingStandsOut() {
 // The caret, at the start and at the end of the text, is drawn inside the ring: what differs
 // between the two places, within the ring, lies both at the start and further on.
 void KeyboardFocusTest::textBoxCaretClearOfTheRing() {
+    whirlomat::FocusCues::setShown(*window, true);
     for (const char* name : {"txtStart", "txtCopy", "txtMulti", "txtInterval", "txtloop"}) {
         auto* box = child<QLineEdit>(*window, name);
         box->setFocus(Qt::TabFocusReason);
@@ -385,6 +459,7 @@ void KeyboardFocusTest::sliderTickMarksWholeUnderTheRing() {
     auto* slider = child<QSlider>(*window, "sldSpeed");
     slider->clearFocus();
     const QImage unfocused = slider->grab().toImage();
+    whirlomat::FocusCues::setShown(*window, true);
     slider->setFocus(Qt::OtherFocusReason);
     QVERIFY(slider->hasFocus());
     const QImage focused = slider->grab().toImage();

@@ -11,6 +11,8 @@
 #include "toolkit/controls/caption_label.h"
 #include "toolkit/controls/selection_slider.h"
 #include "toolkit/desktop/program_icon.h"
+#include "toolkit/input/focus_cues.h"
+#include "toolkit/input/focus_ring.h"
 #include "toolkit/layout/control_layout.h"
 #include "toolkit/timing/interval_timer.h"
 #include "toolkit/timing/repaint_pacer.h"
@@ -92,6 +94,10 @@ DisplayWindow::DisplayWindow(MainIntervalWriter writeMainInterval, TimerClock& c
     speedSlider_->setSelectionLength(kSpeedSelectionLength);
     speedSlider_->setFocusPolicy(Qt::StrongFocus);
     speedSlider_->setFocus();
+    // The slider draws no ground of its own: its edge shows the window's.
+    auto* ring = new FocusRing(this);
+    ring->watch(*speedSlider_, [this] { return resolveColour(colour::kMenuText, palette()); });
+    new FocusCues(*this);
 
     // Enabled with interval 0: it does not tick until something gives it an interval.
     countdownTimer_ = new IntervalTimer(QString::fromLatin1(kCountdownTimer), 0, this, clock);

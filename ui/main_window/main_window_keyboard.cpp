@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
+#include "toolkit/input/focus_cues.h"
 #include "toolkit/input/focus_ring.h"
 #include "toolkit/input/keyboard_focus.h"
 
@@ -33,6 +34,7 @@ void setUpKeyboard(QMainWindow& window, const MainWindowControls& c) {
     new FocusFollowsSwap(*c.countdownButton, *c.pauseCountdownButton);
     new FocusFollowsSwap(*c.autoSpinButton, *c.pauseAutoSpinButton);
     new MenuBarKeys(*window.menuBar());
+    new FocusCues(window);
 
     auto* enter = new EnterClicks(&window);
     auto* ring = new FocusRing(&window);

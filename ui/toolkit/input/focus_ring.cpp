@@ -4,6 +4,8 @@
 
 #include "focus_ring.h"
 
+#include "toolkit/input/focus_cues.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -55,7 +57,7 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
             control->update();
             return false;
         case QEvent::Paint: {
-            if (!control->hasFocus())
+            if (!control->hasFocus() || !FocusCues::shown(*control))
                 return false;
             // The control draws itself first; the ring goes on top of its edge.
             static_cast<QObject*>(control)->event(event);

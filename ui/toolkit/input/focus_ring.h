@@ -5,8 +5,8 @@
 #pragma once
 // A focus indicator that anyone can see: a solid ring, kFocusRingWidth logical pixels thick,
 // along the inside edge of the focused control, in black or white, whichever stands out more
-// from the control's ground. It replaces nothing of the control's own drawing; a text box keeps
-// its caret.
+// from the control's ground, while its window shows focus cues (FocusCues). It replaces nothing
+// of the control's own drawing; a text box keeps its caret.
 
 #include <QColor>
 #include <QObject>
