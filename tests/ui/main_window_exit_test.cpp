@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
-// "Exit" and the close box end the program at once: no tick and no handler after them, and a
-// countdown cut short never shows the end display.
+// "Exit" and the close box end the program at once: no tick and no handler after them, not even
+// for input that was already queued, and a countdown cut short never shows the end display.
 
 #include <QApplication>
 #include <QPushButton>
@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "main_window/main_window.h"
+#include "manual_clock.h"
 #include "toolkit/controls/caption_label.h"
 #include "toolkit/desktop/program_end.h"
 #include "toolkit/timing/interval_timer.h"
@@ -23,8 +24,12 @@ class MainWindowExitTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the program does: closing its last window ends it.
+    void initTestCase() { whirlomat::endProgramWithLastWindow(whirlomat::monotonicClock()); }
     void exitDuringACountdownAndASpinStopsEverythingAtOnce();
     void closingTheWindowEndsTheProgramTheSameWay();
+    void nothingQueuedBehindTheEndRuns_data();
+    void nothingQueuedBehindTheEndRuns();
 
 private:
     // Fills the cells with 99999 and starts the countdown from it; two ticks show it runs.
@@ -83,7 +88,6 @@ void MainWindowExitTest::exitDuringACountdownAndASpinStopsEverythingAtOnce() {
 }
 
 void MainWindowExitTest::closingTheWindowEndsTheProgramTheSameWay() {
-    whirlomat::endProgramWithLastWindow(whirlomat::monotonicClock());
     whirlomat::MainWindow window(whirlomat::monotonicClock());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -104,6 +108,63 @@ void MainWindowExitTest::closingTheWindowEndsTheProgramTheSameWay() {
     QVERIFY(!child<IntervalTimer>(window, "Timer3")->enabled());
     QCoreApplication::processEvents();
     QCOMPARE(ticksAfterClose, 0);
+    QVERIFY2(endDisplayHidden(window), "\"End Time\" and the end picture stay hidden");
+}
+
+namespace {
+
+// A click as the window system queues it: a press and a release, delivered on a later pass of the
+// event loop.
+void queueClick(QWidget* button) {
+    const QPointF centre = QRectF(button->rect()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(
+            button,
+            new QMouseEvent(type, centre, button->mapToGlobal(centre), Qt::LeftButton,
+                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                            Qt::NoModifier));
+}
+
+}  // namespace
+
+void MainWindowExitTest::nothingQueuedBehindTheEndRuns_data() {
+    QTest::addColumn<bool>("byExit");
+    QTest::newRow("Exit") << true;
+    QTest::newRow("the window closed") << false;
+}
+
+// A countdown tick and a click on "Spin" that fall due while the end is decided come to nothing.
+void MainWindowExitTest::nothingQueuedBehindTheEndRuns() {
+    QFETCH(bool, byExit);
+    whirlomat::testing::ManualClock clock;
+    const auto ending = whirlomat::endProgramWithLastWindow(clock);
+    const auto undo = qScopeGuard([&ending] { QObject::disconnect(ending); });
+    whirlomat::MainWindow window(clock);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(child(window, "cmdstart"), Qt::LeftButton);
+    auto* countdownTimer = child<IntervalTimer>(window, "Timer3");
+    QVERIFY(countdownTimer->enabled());
+    int ticks = 0;
+    connect(countdownTimer, &IntervalTimer::ticked, this, [&ticks] { ++ticks; });
+
+    if (byExit)
+        queueClick(child(window, "cmdExit"));
+    else
+        QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [&] {
+            clock.advance(std::chrono::milliseconds(countdownTimer->interval()));
+            countdownTimer->tickNow();
+        },
+        Qt::QueuedConnection);
+    queueClick(child(window, "cmdSpin"));
+    QCOMPARE(QApplication::exec(), 0);
+
+    QCOMPARE(ticks, 0);
+    QVERIFY2(!child<IntervalTimer>(window, "tmr4")->enabled(), "the queued Spin started no spin");
+    QVERIFY2(!child(window, "cmdPause")->isHidden(), "the countdown stood where it was");
     QVERIFY2(endDisplayHidden(window), "\"End Time\" and the end picture stay hidden");
 }
 

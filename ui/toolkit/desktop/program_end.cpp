@@ -13,13 +13,34 @@
 
 namespace whirlomat {
 
+namespace {
+
+// Takes every input event from the decision to end until the event loop has returned: the loop
+// still delivers what was queued before it stops.
+class InputRefusal : public QObject {
+public:
+    InputRefusal() : QObject(QCoreApplication::instance()) {
+        QCoreApplication::instance()->installEventFilter(this);
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+            QCoreApplication::instance()->removeEventFilter(this);
+            deleteLater();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->isInputEvent(); }
+};
+
+}  // namespace
+
 void endProgramNow(TimerClock& clock) {
     clock.disableTimers();
+    new InputRefusal;
     QCoreApplication::exit(0);
 }
 
-void endProgramWithLastWindow(TimerClock& clock) {
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp,
+QMetaObject::Connection endProgramWithLastWindow(TimerClock& clock) {
+    return QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp,
                      [&clock] { endProgramNow(clock); });
 }
 
