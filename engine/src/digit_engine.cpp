@@ -67,7 +67,8 @@ int DigitEngine::spinInterval() const {
 void DigitEngine::drawDigit() {
     randomSource_.reseedFromClock();
     const float r = randomSource_.nextUniform();
-    // Computed in double so that r just below 1 still gives 9, never 10.
+    // In double, 9r + 1 gives the digit of the exact product for every float r; in float, four
+    // values of r just below a multiple of 1/9 round up to the next whole number, one digit high.
     drawnDigit = static_cast<std::int16_t>(9.0 * static_cast<double>(r) + 1.0);
 }
 

@@ -75,7 +75,8 @@ QAction* makeSeparator(QMenu* menu, const layout::MenuRow& row) {
 }
 
 // One group of checkable items, in the order of its choice table. No QActionGroup: Qt draws the
-// items of an exclusive group as radio items, and the program writes the marks itself.
+// items of an exclusive group as radio items. Qt flips the clicked item's own mark as part of the
+// click; the program then writes every mark of the group after the item's action.
 template <std::size_t N, typename Choice>
 std::array<QAction*, N> makeChoices(QMenu* menu, const std::array<Choice, N>& choices) {
     std::array<QAction*, N> items{};
