@@ -32,6 +32,8 @@ void DigitEngine::tick(TimerName timer) {
 
 // --- Copies between the cells, the working digits and the number text ------------------------
 
+// The cells are the record of the number: the engine reads them back after every step rather than
+// trust the working digits (docs/deliberate-ways.md).
 void DigitEngine::readCells() {
     digit1 = static_cast<std::int16_t>(captionValue(controls_.cellCaption(4)));
     digit2 = static_cast<std::int16_t>(captionValue(controls_.cellCaption(3)));
@@ -101,7 +103,8 @@ void DigitEngine::singleSpinTick() {
 }
 
 void DigitEngine::autoSpinClicked() {
-    // Only the three leftmost cells: the two on the right keep their visibility.
+    // Only the three leftmost cells: the two on the right keep their visibility
+    // (docs/deliberate-ways.md).
     controls_.setCellVisible(0, true);
     controls_.setCellVisible(1, true);
     controls_.setCellVisible(2, true);
@@ -149,7 +152,8 @@ void DigitEngine::countdownTick() {
 }
 
 // Each step decreases its digit, or sets it to 9 and borrows from the next one. Only countUnits
-// needs the zero test: the others run right after it set digit1 to 9.
+// needs the zero test: the others run right after it set digit1 to 9. Every step writes all five
+// cells, so a borrow through four digits writes up to 25 captions (docs/deliberate-ways.md).
 void DigitEngine::countUnits() {
     if (digit1 == 0 && digit2 == 0 && digit3 == 0 && digit4 == 0 && digit5 == 0) {
         endCountdown();
@@ -211,6 +215,7 @@ void DigitEngine::zeroClicked() {
         controls_.setCellCaption(spinCell, digitText(0));
 }
 
+// A click into the number box zeroes the cells and nothing else (docs/deliberate-ways.md).
 void DigitEngine::numberTextClicked() {
     for (zeroedCell = 0; zeroedCell < kCellCount; ++zeroedCell)
         controls_.setCellCaption(zeroedCell, "0");

@@ -28,6 +28,8 @@ void IntervalsAndProduct::countdownSliderChanged() {
     controls_.setIntervalText(digitText(controls_.sliderValue()));
 }
 
+// For a typed text that moves the slider this runs twice, the second time for the slider's
+// rewrite; a text the slider already shows ("0093" at 93) stays as typed (docs/deliberate-ways.md).
 void IntervalsAndProduct::countdownIntervalChanged() {
     const int interval = intervalOfText(controls_.intervalText());
     controls_.setTimerInterval(TimerName::countdown, interval);

@@ -4,7 +4,8 @@
 
 #pragma once
 // The secondary display window, DisplayWindow: eight big green digit labels, a speed label and a
-// slider that sets the main window's countdown interval. Nothing in the program opens it.
+// slider that sets the main window's countdown interval. Nothing in the program opens it, and it
+// is kept working all the same (docs/deliberate-ways.md).
 //
 // This class builds the controls from the window's layout table and wires them to
 // DisplayEngine (no Qt), which reaches them through DisplayWindow::Adapter, and the main window's

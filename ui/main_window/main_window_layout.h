@@ -137,6 +137,8 @@ struct StartUpMarks {
     MarkOrder<N> order;
 };
 
+// "2 Numbers" and "1 Number" keep the middle cells, not the right-hand ones
+// (docs/deliberate-ways.md).
 struct CellCountChoice {
     MenuRow item;
     std::array<bool, kCellCount> shown;  // cell 0 (leftmost) to cell 4

@@ -4,7 +4,7 @@
 
 // The "Output" and "Visual" menus of the main window. Each item does the action of its row in the
 // layout's choice tables, and then the program writes the check marks of the item's group. No
-// variable keeps the choice, and no mark is ever read back.
+// variable keeps the choice, and no mark is ever read back (docs/deliberate-ways.md).
 
 #include "main_window/main_window.h"
 #include "main_window/main_window_layout.h"

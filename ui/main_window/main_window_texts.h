@@ -18,7 +18,8 @@ inline QString userText(const char* text) {
     return QCoreApplication::translate("MainWindow", text);
 }
 
-// The title: the program's name, a long run of blanks, then the maker's web address.
+// The title: the program's name, a long run of blanks, then the maker's web address; the
+// blanks are kept on purpose (docs/deliberate-ways.md).
 inline constexpr const char* kTitleName = QT_TRANSLATE_NOOP("MainWindow", "Whirlomat: Tallowmere");
 inline constexpr int kTitleBlanks = 92;
 inline constexpr const char* kMakerWebAddress = "http://www.example.com/whirlomat";

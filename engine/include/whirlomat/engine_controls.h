@@ -20,7 +20,7 @@ inline constexpr int kCellCount = 5;
 enum class TimerName {
     singleSpin,  // steps a single spin, one cell a tick
     autoSpin,    // steps the auto-spinner, pass after pass
-    spare,       // ticks nothing: "Zero" disables it, nothing enables it
+    spare,       // ticks nothing: "Zero" disables it, nothing enables it (docs/deliberate-ways.md)
     countdown,   // steps the countdown, one a tick
 };
 inline constexpr std::array kTimerNames = {TimerName::singleSpin, TimerName::autoSpin,
