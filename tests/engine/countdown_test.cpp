@@ -47,11 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Countdown, ClickDoesItsStepsInOrder) {
     showInCells("00420");
     engine.startCountdownClicked();
-    EXPECT_EQ(
-        controls.log,
-        (std::vector<std::string>{
-            "show cmdPause", "hide cmdstart", "show Label1(0)", "show Label1(1)", "show Label1(2)",
-            "show Label1(3)", "show Label1(4)", "hide imgStop", "hide lblStop", "enable Timer3"}));
+    EXPECT_EQ(controls.log, (std::vector<std::string>{
+                                "show pauseCountdownButton", "hide countdownButton", "show cell(0)",
+                                "show cell(1)", "show cell(2)", "show cell(3)", "show cell(4)",
+                                "hide endPicture", "hide endLabel", "enable countdownTimer"}));
     EXPECT_EQ(workingDigits(), "00420") << "the countdown starts from the cells";
     EXPECT_EQ(controls.numberText, "00000") << "the click does not write the number text";
 }
@@ -64,10 +63,9 @@ TEST_F(Countdown, TickBorrowingThroughFourDigitsWritesTheCellsAtEveryLevel) {
     // countTenThousands to countUnits each end with writeCells, cell 4 first; then the number text.
     std::vector<std::string> expected;
     for (int level = 0; level < 5; ++level)
-        for (const char* write :
-             {"Label1(4)=9", "Label1(3)=9", "Label1(2)=9", "Label1(1)=9", "Label1(0)=0"})
+        for (const char* write : {"cell(4)=9", "cell(3)=9", "cell(2)=9", "cell(1)=9", "cell(0)=0"})
             expected.push_back(write);
-    expected.push_back("txtStart=09999");
+    expected.push_back("numberText=09999");
     EXPECT_EQ(controls.log, expected);
 }
 
@@ -93,11 +91,11 @@ TEST_F(Countdown, EndsOneTickAfterReachingZero) {
     EXPECT_TRUE(shown(HideableControl::autoSpinButton));
     EXPECT_FALSE(shown(HideableControl::pauseAutoSpinButton));
     EXPECT_EQ(controls.log,
-              (std::vector<std::string>{"disable Timer3", "hide Label1(0)", "hide Label1(1)",
-                                        "hide Label1(2)", "hide Label1(3)", "hide Label1(4)",
-                                        "show lblStop", "show imgStop", "hide cmdPause",
-                                        "show cmdstart", "show cmdAuto", "hide CmdPauseAuto",
-                                        "txtStart=00000", "txtStart=00000"}))
+              (std::vector<std::string>{
+                  "disable countdownTimer", "hide cell(0)", "hide cell(1)", "hide cell(2)",
+                  "hide cell(3)", "hide cell(4)", "show endLabel", "show endPicture",
+                  "hide pauseCountdownButton", "show countdownButton", "show autoSpinButton",
+                  "hide pauseAutoSpinButton", "numberText=00000", "numberText=00000"}))
         << "stopcount, then the tick's own writenumber";
 
     advanceMs(10000);

@@ -32,7 +32,7 @@ public:
         if (value == slider)
             return;
         slider = value;
-        trace_.run("Slider1_Change", [this] { engine.speedSliderChanged(); });
+        trace_.run("speedSliderChanged", [this] { engine.speedSliderChanged(); });
     }
 
     int sliderValue() const override { return slider; }
@@ -42,7 +42,7 @@ public:
         if (newCaption == caption)
             return;
         caption = std::string(newCaption);
-        trace_.run("lblSpeed_Change", [this] { engine.speedLabelChanged(); });
+        trace_.run("speedLabelChanged", [this] { engine.speedLabelChanged(); });
     }
     void setMainIntervalText(std::string_view text) override {
         dispspeedWhenMainWritten = engine.speed;
@@ -89,8 +89,9 @@ TEST_F(DisplayWindow, SliderSetsTheMainCountdownIntervalThroughFourNestedHandler
     EXPECT_EQ(main.slider, 250);
     EXPECT_EQ(display.engine.speed, 250);
     EXPECT_EQ(display.dispspeedWhenMainWritten, 0) << "dispspeed is set after the chain returns";
-    EXPECT_EQ(trace.runs, (std::vector<std::string>{"Slider1_Change@1", "lblSpeed_Change@2",
-                                                    "txtInterval_Change@3", "sldSpeed_Change@4"}));
+    EXPECT_EQ(trace.runs,
+              (std::vector<std::string>{"speedSliderChanged@1", "speedLabelChanged@2",
+                                        "countdownIntervalChanged@3", "countdownSliderChanged@4"}));
     EXPECT_EQ(trace.maxDepth, 4);
     EXPECT_EQ(display.digits, (std::array<std::string, 8>{"8", "8", "8", "8", "8", "8", "8", "8"}));
 
@@ -106,7 +107,7 @@ TEST_F(DisplayWindow, SliderSetsTheMainCountdownIntervalThroughFourNestedHandler
 
 TEST_F(DisplayWindow, SliderAtTheMainWindowsValueLeavesTheMainSliderWhereItIs) {
     display.moveSlider(93);
-    EXPECT_EQ(trace.runs, (std::vector<std::string>{"Slider1_Change@1", "lblSpeed_Change@2"}))
+    EXPECT_EQ(trace.runs, (std::vector<std::string>{"speedSliderChanged@1", "speedLabelChanged@2"}))
         << "the main text already reads 93: writing it changes nothing";
     EXPECT_EQ(display.engine.speed, 93);
 }

@@ -35,7 +35,7 @@ struct TypedInterval {
     int sliderBefore;
     std::string typed;
     std::string textAfter;
-    int sliderAndTimer3;
+    int sliderAndCountdownTimer;
     int intervalHandlerRuns;
 };
 
@@ -43,7 +43,7 @@ struct TypedInterval {
 class TypedCountdownInterval : public IntervalsAndProductRules,
                                public ::testing::WithParamInterface<TypedInterval> {};
 
-TEST_P(TypedCountdownInterval, KeepsTextSliderAndTimer3InStep) {
+TEST_P(TypedCountdownInterval, KeepsTextSliderAndCountdownTimerInStep) {
     const TypedInterval& row = GetParam();
     main.moveSlider(row.sliderBefore);
     trace.runs.clear();
@@ -51,10 +51,10 @@ TEST_P(TypedCountdownInterval, KeepsTextSliderAndTimer3InStep) {
     main.typeInterval(row.typed);
 
     EXPECT_EQ(main.interval, row.textAfter);
-    EXPECT_EQ(main.slider, row.sliderAndTimer3);
-    EXPECT_EQ(main.timerInterval(TimerName::countdown), row.sliderAndTimer3);
+    EXPECT_EQ(main.slider, row.sliderAndCountdownTimer);
+    EXPECT_EQ(main.timerInterval(TimerName::countdown), row.sliderAndCountdownTimer);
     // The user's own edit is one run; a rewrite by the slider's handler is the second.
-    EXPECT_EQ(runsOf("txtInterval_Change"), row.intervalHandlerRuns);
+    EXPECT_EQ(runsOf("countdownIntervalChanged"), row.intervalHandlerRuns);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,11 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
         TypedInterval{"already_at_0", 0, "0", "0", 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(IntervalsAndProductRules, MovingTheSliderWritesTheTextWhichSetsTimer3) {
+TEST_F(IntervalsAndProductRules, MovingTheSliderWritesTheTextWhichSetsTheCountdownTimer) {
     main.moveSlider(250);
     EXPECT_EQ(main.interval, "250");
     EXPECT_EQ(main.timerInterval(TimerName::countdown), 250);
-    EXPECT_EQ(trace.runs, (std::vector<std::string>{"sldSpeed_Change@1", "txtInterval_Change@2"}));
+    EXPECT_EQ(trace.runs,
+              (std::vector<std::string>{"countdownSliderChanged@1", "countdownIntervalChanged@2"}));
 }
 
 TEST_F(IntervalsAndProductRules, SpinIntervalSetsBothSpinTimers) {

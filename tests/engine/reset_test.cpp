@@ -52,14 +52,27 @@ TEST_P(ZeroResets, StopsEveryTimerAndBringsTheWindowToRest) {
 
     engine.zeroClicked();
 
-    EXPECT_EQ(controls.log,
-              (std::vector<std::string>{"show Label1(0)", "show Label1(1)",    "show Label1(2)",
-                                        "show Label1(3)", "show Label1(4)",    "txtStart=00000",
-                                        "hide imgStop",   "hide lblStop",      "disable Timer1",
-                                        "disable Timer2", "disable Timer3",    "disable tmr4",
-                                        "show cmdAuto",   "hide CmdPauseAuto", "hide cmdPause",
-                                        "show cmdstart",  "Label1(0)=0",       "Label1(1)=0",
-                                        "Label1(2)=0",    "Label1(3)=0",       "Label1(4)=0"}));
+    EXPECT_EQ(controls.log, (std::vector<std::string>{"show cell(0)",
+                                                      "show cell(1)",
+                                                      "show cell(2)",
+                                                      "show cell(3)",
+                                                      "show cell(4)",
+                                                      "numberText=00000",
+                                                      "hide endPicture",
+                                                      "hide endLabel",
+                                                      "disable autoSpinTimer",
+                                                      "disable spareTimer",
+                                                      "disable countdownTimer",
+                                                      "disable singleSpinTimer",
+                                                      "show autoSpinButton",
+                                                      "hide pauseAutoSpinButton",
+                                                      "hide pauseCountdownButton",
+                                                      "show countdownButton",
+                                                      "cell(0)=0",
+                                                      "cell(1)=0",
+                                                      "cell(2)=0",
+                                                      "cell(3)=0",
+                                                      "cell(4)=0"}));
     EXPECT_EQ(engine.spinCell, 5);
     EXPECT_EQ(workingDigits(), digitsBefore) << "Zero leaves the working digits alone";
 
@@ -94,8 +107,8 @@ TEST_F(Reset, NumberTextClickZeroesOnlyTheCells) {
 
     engine.numberTextClicked();
 
-    EXPECT_EQ(controls.log, (std::vector<std::string>{"Label1(0)=0", "Label1(1)=0", "Label1(2)=0",
-                                                      "Label1(3)=0", "Label1(4)=0"}));
+    EXPECT_EQ(controls.log, (std::vector<std::string>{"cell(0)=0", "cell(1)=0", "cell(2)=0",
+                                                      "cell(3)=0", "cell(4)=0"}));
     EXPECT_EQ(controls.numberText, "12345");
     EXPECT_EQ(controls.cellsShown(), "+-+-+");
     EXPECT_EQ(engine.zeroedCell, 5);

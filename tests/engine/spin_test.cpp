@@ -16,9 +16,9 @@ TEST_F(Spin, ClickDoesItsStepsInOrder) {
     controls.controlVisible[HideableControl::endPicture] = true;
     engine.spinClicked();
     EXPECT_EQ(controls.log,
-              (std::vector<std::string>{"hide imgStop", "show Label1(0)", "show Label1(1)",
-                                        "show Label1(2)", "show Label1(3)", "show Label1(4)",
-                                        "enable tmr4", "tmr4.Interval=23"}));
+              (std::vector<std::string>{"hide endPicture", "show cell(0)", "show cell(1)",
+                                        "show cell(2)", "show cell(3)", "show cell(4)",
+                                        "enable singleSpinTimer", "singleSpinTimer.interval=23"}));
     EXPECT_EQ(engine.spinCell, 4);
 }
 
@@ -104,7 +104,7 @@ TEST_F(Spin, ZeroIntervalStallsWithoutStopping) {
 
 using AutoSpinner = EngineTest;
 
-TEST_F(AutoSpinner, FirstStepAfterTimer1sIntervalThenEverySpinInterval) {
+TEST_F(AutoSpinner, FirstStepAfterTheAutoSpinTimersIntervalThenEverySpinInterval) {
     for (int i = 0; i < 7; ++i)
         scriptDigits({i + 1});
     engine.autoSpinClicked();

@@ -13,13 +13,13 @@ namespace whirlomat::testing {
 const char* nameOf(TimerName timer) {
     switch (timer) {
         case TimerName::singleSpin:
-            return "tmr4";
+            return "singleSpinTimer";
         case TimerName::autoSpin:
-            return "Timer1";
+            return "autoSpinTimer";
         case TimerName::spare:
-            return "Timer2";
+            return "spareTimer";
         case TimerName::countdown:
-            return "Timer3";
+            return "countdownTimer";
     }
     return "?";
 }
@@ -27,17 +27,17 @@ const char* nameOf(TimerName timer) {
 const char* nameOf(HideableControl control) {
     switch (control) {
         case HideableControl::endPicture:
-            return "imgStop";
+            return "endPicture";
         case HideableControl::endLabel:
-            return "lblStop";
+            return "endLabel";
         case HideableControl::countdownButton:
-            return "cmdstart";
+            return "countdownButton";
         case HideableControl::pauseCountdownButton:
-            return "cmdPause";
+            return "pauseCountdownButton";
         case HideableControl::autoSpinButton:
-            return "cmdAuto";
+            return "autoSpinButton";
         case HideableControl::pauseAutoSpinButton:
-            return "CmdPauseAuto";
+            return "pauseAutoSpinButton";
     }
     return "?";
 }
@@ -59,12 +59,12 @@ std::string FakeEngineControls::cellCaption(int cell) const {
 
 void FakeEngineControls::setCellCaption(int cell, std::string_view caption) {
     captions.at(static_cast<std::size_t>(cell)) = std::string(caption);
-    log.push_back("Label1(" + std::to_string(cell) + ")=" + std::string(caption));
+    log.push_back("cell(" + std::to_string(cell) + ")=" + std::string(caption));
 }
 
 void FakeEngineControls::setCellVisible(int cell, bool visible) {
     cellVisible.at(static_cast<std::size_t>(cell)) = visible;
-    log.push_back(std::string(visible ? "show" : "hide") + " Label1(" + std::to_string(cell) + ")");
+    log.push_back(std::string(visible ? "show" : "hide") + " cell(" + std::to_string(cell) + ")");
 }
 
 void FakeEngineControls::setControlVisible(HideableControl control, bool visible) {
@@ -73,7 +73,7 @@ void FakeEngineControls::setControlVisible(HideableControl control, bool visible
 }
 
 void FakeEngineControls::setNumberText(std::string_view text) {
-    log.push_back("txtStart=" + std::string(text));
+    log.push_back("numberText=" + std::string(text));
     if (numberText == text)
         return;
     numberText = std::string(text);
@@ -89,7 +89,7 @@ void FakeEngineControls::setTimerInterval(TimerName name, int milliseconds) {
     if (milliseconds < 0 || milliseconds > 65535)
         throw std::out_of_range("a timer cannot hold the interval " + std::to_string(milliseconds));
     timer(name).setInterval(milliseconds);
-    log.push_back(std::string(nameOf(name)) + ".Interval=" + std::to_string(milliseconds));
+    log.push_back(std::string(nameOf(name)) + ".interval=" + std::to_string(milliseconds));
 }
 
 std::string FakeEngineControls::cellsText() const {

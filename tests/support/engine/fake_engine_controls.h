@@ -5,7 +5,9 @@
 #pragma once
 // The main window as the digit engine's tests see it: cells, items, the number text and the
 // spin interval text held in plain members, the four timers on a virtual clock, and a log of
-// every write in the order the engine made it.
+// every write in the order the engine made it. The log names each control by its job, as the
+// engine does ("cell(4)=9", "enable countdownTimer"); the controls' objectNames live only in the
+// window's layout table.
 
 #include <array>
 #include <deque>

@@ -34,26 +34,26 @@ void FakeIntervalsAndProductControls::setSliderValue(int value) {
     if (value == slider)
         return;
     slider = value;
-    trace_.run("sldSpeed_Change", [this] { speeds.countdownSliderChanged(); });
+    trace_.run("countdownSliderChanged", [this] { speeds.countdownSliderChanged(); });
 }
 
 void FakeIntervalsAndProductControls::setIntervalText(std::string_view text) {
-    write(interval, text, start::kCountdownIntervalBox.maxLength, "txtInterval_Change",
+    write(interval, text, start::kCountdownIntervalBox.maxLength, "countdownIntervalChanged",
           [this] { speeds.countdownIntervalChanged(); });
 }
 
 void FakeIntervalsAndProductControls::typeSpinInterval(std::string_view text) {
-    write(spinInterval, text, start::kSpinIntervalBox.maxLength, "txtloop_Change",
+    write(spinInterval, text, start::kSpinIntervalBox.maxLength, "spinIntervalChanged",
           [this] { speeds.spinIntervalChanged(); });
 }
 
 void FakeIntervalsAndProductControls::typeMultiplier(std::string_view text) {
-    write(multiplier, text, start::kMultiplierBox.maxLength, "txtMulti_Change",
+    write(multiplier, text, start::kMultiplierBox.maxLength, "multiplierChanged",
           [this] { speeds.multiplierChanged(); });
 }
 
 void FakeIntervalsAndProductControls::typeNumber(std::string_view text) {
-    write(number, text, start::kNumberBox.maxLength, "txtStart_Change",
+    write(number, text, start::kNumberBox.maxLength, "numberChanged",
           [this] { speeds.numberChanged(); });
 }
 
