@@ -2,10 +2,11 @@
 //
 // SPDX-License-Identifier: MIT
 
-// Speeds and the multiplier on the real main window: that the widgets run the settings handlers
-// the way the engine's fake assumes (the slider clamps and reports only changes, boxes keep their
-// character limits), and that engine writes reach the product. The rules themselves are tabled
-// in tests/engine/intervals_and_product_rules_test.cpp.
+// The intervals and the multiplier on the real main window: only what the wiring can break. A typed
+// text reaches the slider and the timers, the widgets behave as the engine's fake assumes (the
+// slider clamps and reports only changes, a box keeps its character limit), the chain ends, and
+// engine writes reach the product. The rules themselves, row by row, are tabled once, in
+// tests/engine/intervals_and_product_rules_test.cpp.
 
 #include <QSignalSpy>
 #include <QSlider>
@@ -47,13 +48,11 @@ void IntervalsAndProductTest::typedCountdownInterval_data() {
         QTest::newRow(name) << before << QString::fromUtf8(typed) << QString::fromLatin1(after)
                             << value << value << runs;
     };
-    row("whole number, slider moves", 93, "150", "150", 150, 1);
-    row("fraction rounds, text rewritten", 93, "93.6", "94", 94, 2);
-    row("above the range clamps", 93, "6000", "5000", 5000, 2);
-    row("above the range with the slider already at the top", 5000, "6000", "5000", 5000, 2);
-    row("negative with the slider already at 0 reads 0 and stays", 0, "-5", "-5", 0, 1);
-    row("longer than the box keeps four characters", 93, "12345", "1234", 1234, 1);
-    row("already at 0", 0, "0", "0", 0, 0);
+    row("reaches the slider and the timer", 93, "150", "150", 150, 1);
+    row("the slider's rewrite is the second and last run", 93, "93.6", "94", 94, 2);
+    row("the slider clamped at its top reports nothing, the text follows it", 5000, "6000",
+        "5000", 5000, 2);
+    row("the box keeps its four characters", 93, "12345", "1234", 1234, 1);
 }
 
 void IntervalsAndProductTest::typedCountdownInterval() {
@@ -130,13 +129,6 @@ void IntervalsAndProductTest::spinIntervalSetsBothSpinTimersWithoutStartingThem(
     QCOMPARE(timer("tmr4")->interval(), 50);
     QVERIFY(!timer("Timer1")->enabled());
     QVERIFY(!timer("tmr4")->enabled());
-
-    click("cmdAuto");
-    type("txtloop", QStringLiteral("-7"));
-    QCOMPARE(timer("Timer1")->interval(), 0);
-    QVERIFY2(timer("Timer1")->enabled(), "0 stalls the auto-spinner without stopping it");
-    type("txtloop", QStringLiteral("9999"));
-    QCOMPARE(timer("tmr4")->interval(), 9999);
 }
 
 void IntervalsAndProductTest::productOfTypedTexts_data() {
@@ -150,8 +142,6 @@ void IntervalsAndProductTest::productOfTypedTexts_data() {
     };
     row("12345", "037", "456765");
     row("99999", "1e9", "999990000");  // the box keeps nine characters
-    // Beyond the double range the box keeps what it showed.
-    row("1e300", "1e9", "marker");
 }
 
 void IntervalsAndProductTest::productOfTypedTexts() {
