@@ -4,6 +4,12 @@
 
 // The main window as a user first sees it: layout, texts, colours, menus, order of keys and
 // layers, the fonts.
+//
+// The places, texts, colours and settings below are written a second time on purpose, beside
+// the layout table the window is built from (ui/main_window/main_window_layout.h). They are what
+// users know of the window and rely on; checked here on the real widgets, a slip in either copy
+// shows as a difference. placesHoldTogether checks what neither copy states: that the places fit
+// together on screen.
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +46,7 @@ private slots:
     void titleIconAndName();
     void layout_data();
     void layout();
+    void placesHoldTogether();
     void firstSightVisibilityAndTexts();
     void firstSightCheckMarks();
     void menuCaptionsAndSeparators();
@@ -117,6 +124,40 @@ void MainWindowTest::layout() {
     auto* widget = child(*window, name.constData());
     QCOMPARE(widget->parentWidget()->objectName(), container);
     QCOMPARE(widget->geometry(), place);
+}
+
+// Every control lies inside its container; the five cells stand side by side, 129 x 329 pixels
+// 17 apart, and on the controls panel nothing overlaps but the pairs of buttons that share one
+// place and the band drawn behind the top row. The digit panel alone reaches 2 pixels below the
+// client area, where it is never seen.
+void MainWindowTest::placesHoldTogether() {
+    QWidget* digitPanel = child(*window, "Frame2");
+    QCOMPARE(digitPanel->geometry(), QRect(0, 0, 889, 563));
+    for (QWidget* container : {digitPanel, child(*window, "frmControl")})
+        for (QWidget* control : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(container->rect().contains(control->geometry()),
+                     qPrintable(control->objectName()));
+
+    for (int i = 0; i < 5; ++i) {
+        const QRect cell =
+            child(*window, qPrintable(QStringLiteral("Label1(%1)").arg(i)))->geometry();
+        QCOMPARE(cell.size(), QSize(129, 329));
+        QCOMPARE(cell.topLeft(), QPoint(96 + i * (129 + 17), 8));
+    }
+
+    const QStringList sharing{QStringLiteral("cmdstart+cmdPause"),
+                              QStringLiteral("cmdAuto+CmdPauseAuto")};
+    const QList<QWidget*> onPanel =
+        child(*window, "frmControl")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* a : onPanel)
+        for (QWidget* b : onPanel) {
+            const QString pair = a->objectName() + QLatin1Char('+') + b->objectName();
+            if (a == b || a->objectName() == QLatin1String("Shape1") ||
+                b->objectName() == QLatin1String("Shape1") || sharing.contains(pair) ||
+                sharing.contains(b->objectName() + QLatin1Char('+') + a->objectName()))
+                continue;
+            QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(pair));
+        }
 }
 
 void MainWindowTest::firstSightVisibilityAndTexts() {
