@@ -2,7 +2,7 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""What a screen reader costs the desktop while Whirlomat runs at full speed.
+"""What a screen reader costs the desktop while Whirlomat runs at its fastest.
 
 Usage (on a session bus of its own, with Debian's /usr/bin/python3):
     dbus-run-session -- /usr/bin/python3 assistive_bench.py ASSISTIVE_LOAD

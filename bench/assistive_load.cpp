@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The real main window at full speed, for assistive_bench.py to watch from outside: a countdown
+// The real main window at its fastest, for assistive_bench.py to watch from outside: a countdown
 // and the auto-spinner at 1 ms, driven as a user drives them. It prints one line per run with the
 // run's moments on the monotonic clock (so the listener's events can be counted within them), the
 // process's CPU over the run and the countdown's ticks against an ideal timer's.

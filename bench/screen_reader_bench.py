@@ -2,7 +2,7 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""What a real screen reader hears of Whirlomat at full speed, and what it costs.
+"""What a real screen reader hears of Whirlomat at its fastest, and what it costs.
 
 Usage (on a session bus of its own, with Debian's /usr/bin/python3):
     dbus-run-session -- /usr/bin/python3 screen_reader_bench.py WHIRLOMAT

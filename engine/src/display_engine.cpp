@@ -9,19 +9,19 @@
 
 namespace whirlomat {
 
-void DisplayEngine::speedSliderChanged() {
+void DisplayEngine::intervalSliderChanged() {
     controls_.setSliderSelectionLength(controls_.sliderValue());
-    controls_.setSpeedCaption(digitText(controls_.sliderValue()));
+    controls_.setIntervalCaption(digitText(controls_.sliderValue()));
 }
 
-void DisplayEngine::speedLabelChanged() {
-    controls_.setMainIntervalText(controls_.speedCaption());
+void DisplayEngine::intervalLabelChanged() {
+    controls_.setMainIntervalText(controls_.intervalCaption());
     // The caption is always the digit text of a slider value, 0 to 5000.
-    speed = static_cast<std::int16_t>(intervalOfText(controls_.speedCaption()));
+    interval = static_cast<std::int16_t>(intervalOfText(controls_.intervalCaption()));
 }
 
 void DisplayEngine::countdownTick() {
-    controls_.setTimerInterval(intervalOfText(digitText(speed)));
+    controls_.setTimerInterval(intervalOfText(digitText(interval)));
     countUnits();
 }
 

@@ -2,7 +2,7 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""What a screen reader hears of Whirlomat at full speed: the real program on a private Xvfb with
+"""What a screen reader hears of Whirlomat at its fastest: the real program on a private Xvfb with
 openbox, and an AT-SPI listener that records every event a screen reader asks for.
 
 Usage (on a session bus of its own, with Debian's /usr/bin/python3):

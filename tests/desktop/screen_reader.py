@@ -6,9 +6,9 @@
 speech-dispatcher and espeak-ng, into a null audio driver.
 
 Orca waits forever on speech-dispatcher when speech has nowhere to go, and speech-dispatcher on
-its installed settings blocks without a sound card: so speech-dispatcher runs on a copy of its
-settings that sends espeak-ng's output to libao's null driver, in a home and runtime folder of the
-caller's (fresh, mode 700). What Orca said is read from its debug log, one timestamped line per
+its installed configuration blocks without a sound card: so speech-dispatcher runs on a copy of
+its configuration that sends espeak-ng's output to libao's null driver, in a home and runtime
+folder of the caller's (fresh, mode 700). What Orca said is read from its debug log, one timestamped line per
 utterance. Every process is ended by its id.
 """
 
@@ -24,7 +24,7 @@ import time
 import sessions
 
 PACKAGES = {"orca": "orca", "speech-dispatcher": "speech-dispatcher"}
-SPEECHD_SETTINGS = "/etc/speech-dispatcher"
+SPEECHD_CONFIGURATION = "/etc/speech-dispatcher"
 START_TIMEOUT = 60  # seconds for speech-dispatcher or Orca to come up on a busy machine
 
 # Orca's debug log lists every accessible an event is about, in detail: its states, relations,
@@ -91,25 +91,25 @@ def _end(pid, grace=5.0):
 @contextlib.contextmanager
 def speech_dispatcher(env):
     """speech-dispatcher with espeak-ng into the null audio driver, for env's home and runtime."""
-    settings = os.path.join(env["XDG_RUNTIME_DIR"], "speechd")
-    shutil.copytree(SPEECHD_SETTINGS, settings)
-    with open(os.path.join(settings, "speechd.conf"), "a") as conf:
+    configuration = os.path.join(env["XDG_RUNTIME_DIR"], "speechd")
+    shutil.copytree(SPEECHD_CONFIGURATION, configuration)
+    with open(os.path.join(configuration, "speechd.conf"), "a") as conf:
         conf.write('\nAudioOutputMethod "libao"\nDefaultModule espeak-ng\n'
                    'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n')
     with open(os.path.join(env["HOME"], ".libao"), "w") as libao:
         libao.write("default_driver=null\n")
     # -d: it forks into the background twice, so its pid file names a process that has gone;
     # the daemon and its output module are found as the processes this one adopted that run on
-    # these settings (sessions is a subreaper).
-    launcher = sessions.start(["speech-dispatcher", "-d", "-t", "0", "-C", settings,
-                               "-P", os.path.join(settings, "pid")], env=env,
+    # this configuration (sessions is a subreaper).
+    launcher = sessions.start(["speech-dispatcher", "-d", "-t", "0", "-C", configuration,
+                               "-P", os.path.join(configuration, "pid")], env=env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     daemons = []
     try:
         launcher.wait(START_TIMEOUT)
 
         def started():
-            found = [pid for pid in sessions.adopted() if settings in _command(pid)]
+            found = [pid for pid in sessions.adopted() if configuration in _command(pid)]
             return found if any("speech-dispatcher" in _command(pid) for pid in found) else None
 
         daemons = sessions.wait_for(started, START_TIMEOUT, "speech-dispatcher in the background")

@@ -2,7 +2,7 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""What a real screen reader says of Whirlomat at full speed: the program on a private Xvfb with
+"""What a real screen reader says of Whirlomat at its fastest: the program on a private Xvfb with
 openbox, and Orca speaking through speech-dispatcher and espeak-ng, read from Orca's debug log.
 
 Usage (on a session bus of its own, with Debian's /usr/bin/python3):

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The display window's logic with the main window's real settings handlers behind it, on fakes
+// The display window's logic with the main window's real interval handlers behind it, on fakes
 // that run change handlers inside writes, as the windows do, and record how deep they nest.
 
 #include <gtest/gtest.h>
@@ -32,20 +32,20 @@ public:
         if (value == slider)
             return;
         slider = value;
-        trace_.run("speedSliderChanged", [this] { engine.speedSliderChanged(); });
+        trace_.run("intervalSliderChanged", [this] { engine.intervalSliderChanged(); });
     }
 
     int sliderValue() const override { return slider; }
     void setSliderSelectionLength(int length) override { selectionLength = length; }
-    std::string speedCaption() const override { return caption; }
-    void setSpeedCaption(std::string_view newCaption) override {
+    std::string intervalCaption() const override { return caption; }
+    void setIntervalCaption(std::string_view newCaption) override {
         if (newCaption == caption)
             return;
         caption = std::string(newCaption);
-        trace_.run("speedLabelChanged", [this] { engine.speedLabelChanged(); });
+        trace_.run("intervalLabelChanged", [this] { engine.intervalLabelChanged(); });
     }
     void setMainIntervalText(std::string_view text) override {
-        dispspeedWhenMainWritten = engine.speed;
+        intervalWhenMainWritten = engine.interval;
         main_.setIntervalText(text);
     }
     void setDigitCaption(int index, std::string_view digit) override {
@@ -61,7 +61,7 @@ public:
     std::string caption = "0";
     std::array<std::string, 8> digits{"8", "8", "8", "8", "8", "8", "8", "8"};
     std::vector<std::string> writes;
-    int dispspeedWhenMainWritten = -1;
+    int intervalWhenMainWritten = -1;
 
 private:
     HandlerTrace& trace_;
@@ -87,10 +87,11 @@ TEST_F(DisplayWindow, SliderSetsTheMainCountdownIntervalThroughFourNestedHandler
     EXPECT_EQ(main.interval, "250");
     EXPECT_EQ(main.timerInterval(TimerName::countdown), 250);
     EXPECT_EQ(main.slider, 250);
-    EXPECT_EQ(display.engine.speed, 250);
-    EXPECT_EQ(display.dispspeedWhenMainWritten, 0) << "dispspeed is set after the chain returns";
+    EXPECT_EQ(display.engine.interval, 250);
+    EXPECT_EQ(display.intervalWhenMainWritten, 0)
+        << "the interval is taken after the chain returns";
     EXPECT_EQ(trace.runs,
-              (std::vector<std::string>{"speedSliderChanged@1", "speedLabelChanged@2",
+              (std::vector<std::string>{"intervalSliderChanged@1", "intervalLabelChanged@2",
                                         "countdownIntervalChanged@3", "countdownSliderChanged@4"}));
     EXPECT_EQ(trace.maxDepth, 4);
     EXPECT_EQ(display.digits, (std::array<std::string, 8>{"8", "8", "8", "8", "8", "8", "8", "8"}));
@@ -101,15 +102,16 @@ TEST_F(DisplayWindow, SliderSetsTheMainCountdownIntervalThroughFourNestedHandler
     EXPECT_EQ(main.interval, "0");
     EXPECT_EQ(main.timerInterval(TimerName::countdown), 0);
     EXPECT_EQ(main.slider, 0);
-    EXPECT_EQ(display.engine.speed, 0);
+    EXPECT_EQ(display.engine.interval, 0);
     EXPECT_EQ(trace.runs.size(), 4u);
 }
 
 TEST_F(DisplayWindow, SliderAtTheMainWindowsValueLeavesTheMainSliderWhereItIs) {
     display.moveSlider(93);
-    EXPECT_EQ(trace.runs, (std::vector<std::string>{"speedSliderChanged@1", "speedLabelChanged@2"}))
+    EXPECT_EQ(trace.runs,
+              (std::vector<std::string>{"intervalSliderChanged@1", "intervalLabelChanged@2"}))
         << "the main text already reads 93: writing it changes nothing";
-    EXPECT_EQ(display.engine.speed, 93);
+    EXPECT_EQ(display.engine.interval, 93);
 }
 
 TEST_F(DisplayWindow, UntouchedItNeverChanges) {
@@ -132,14 +134,14 @@ class DisplayCountdown : public DisplayWindow,
 TEST_P(DisplayCountdown, OneTickDecreasesTheThreeDigitNumber) {
     const CountdownStep& step = GetParam();
     std::copy(step.before.begin(), step.before.end(), display.engine.digits.begin());
-    display.engine.speed = 40;
+    display.engine.interval = 40;
     display.timer.setInterval(10);  // something has to start it
 
     clock.advance(Milliseconds(10));
 
     EXPECT_EQ(display.writes, step.writes);
     EXPECT_EQ(display.timer.enabled(), step.stillEnabled);
-    EXPECT_EQ(display.timer.interval(), 40) << "each tick takes speed as its interval";
+    EXPECT_EQ(display.timer.interval(), 40) << "each tick takes interval as its interval";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The main window's speed and multiplier handlers on a fake that runs handlers inside writes,
+// The main window's interval and multiplier handlers on a fake that runs handlers inside writes,
 // as the window's widgets do: the countdown interval chain between the text, the slider and
 // countdownTimer, the spin interval, and the product.
 
@@ -124,7 +124,7 @@ TEST_F(IntervalsAndProductRules, EitherFactorChangingRecomputesTheProduct) {
 TEST_F(IntervalsAndProductRules, NothingRunsUntilAControlChanges) {
     main.typeNumber(start::kNumberBox.text);
     main.typeInterval(start::kCountdownIntervalBox.text);
-    main.moveSlider(start::kSpeedValue);
+    main.moveSlider(start::kCountdownSliderValue);
     EXPECT_TRUE(trace.runs.empty());
     EXPECT_EQ(main.product, start::kProductBox.text);
 }

@@ -79,12 +79,12 @@ void DisplayWindowTest::stateAtCreation() {
         QCOMPARE(label->caption(), QStringLiteral("8"));
         QCOMPARE(label->font().pixelSize(), 192);
     }
-    auto* speed = child<CaptionLabel>(display, "lblSpeed");
-    QCOMPARE(speed->caption(), QStringLiteral("0"));
-    QCOMPARE(speed->font().family(), QStringLiteral("Agency FB"));
-    QCOMPARE(speed->font().pixelSize(), 37);  // 27.75 pt at 96 dpi
-    QVERIFY(speed->font().bold());
-    QVERIFY(!speed->font().italic());
+    auto* intervalLabel = child<CaptionLabel>(display, "lblSpeed");
+    QCOMPARE(intervalLabel->caption(), QStringLiteral("0"));
+    QCOMPARE(intervalLabel->font().family(), QStringLiteral("Agency FB"));
+    QCOMPARE(intervalLabel->font().pixelSize(), 37);  // 27.75 pt at 96 dpi
+    QVERIFY(intervalLabel->font().bold());
+    QVERIFY(!intervalLabel->font().italic());
     auto* slider = child<SelectionSlider>(display, "Slider1");
     QCOMPARE(slider->minimum(), 0);
     QCOMPARE(slider->maximum(), 5000);
@@ -99,9 +99,9 @@ void DisplayWindowTest::stateAtCreation() {
     auto* timer = child<IntervalTimer>(display, "tmrDisplay");
     QVERIFY(timer->enabled());
     QCOMPARE(timer->interval(), 0);
-    QCOMPARE(display.engine().speed, 0);
+    QCOMPARE(display.engine().interval, 0);
 
-    // Front to back: the slider, the speed label, then lblDisplay(7) down to lblDisplay(0).
+    // Front to back: the slider, the interval label, then lblDisplay(7) down to lblDisplay(0).
     QStringList backToFront;
     for (QObject* object : display.children())
         if (object->isWidgetType())
@@ -125,7 +125,7 @@ void DisplayWindowTest::sliderDrivesTheMainWindowsCountdownInterval() {
     QCOMPARE(child<QLineEdit>(main, "txtInterval")->text(), QStringLiteral("250"));
     QCOMPARE(child<IntervalTimer>(main, "Timer3")->interval(), 250);
     QCOMPARE(child<QSlider>(main, "sldSpeed")->value(), 250);
-    QCOMPARE(display.engine().speed, 250);
+    QCOMPARE(display.engine().interval, 250);
     QCOMPARE(slider->selectionLength(), 250);
     QCOMPARE(child<CaptionLabel>(display, "lblDisplay(0)")->caption(), QStringLiteral("8"));
 
@@ -134,7 +134,7 @@ void DisplayWindowTest::sliderDrivesTheMainWindowsCountdownInterval() {
     QCOMPARE(child<IntervalTimer>(main, "Timer3")->interval(), 0);
     QVERIFY2(child<IntervalTimer>(main, "Timer3")->enabled(),
              "the main countdown stalls, still enabled");
-    QCOMPARE(display.engine().speed, 0);
+    QCOMPARE(display.engine().interval, 0);
     QCOMPARE(mainWindowCount(), 1);
 }
 
@@ -172,7 +172,7 @@ void DisplayWindowTest::sliderWritesThroughTheWriterItIsGiven() {
                                      whirlomat::monotonicClock());
     child<QSlider>(display, "Slider1")->setValue(250);
     QCOMPARE(written, QStringList{QStringLiteral("250")});
-    QCOMPARE(display.engine().speed, 250);
+    QCOMPARE(display.engine().interval, 250);
     QCOMPARE(mainWindowCount(), 0);
 }
 
@@ -189,7 +189,7 @@ void DisplayWindowTest::countdownStepShowsTheDecreasedDigits() {
     QCOMPARE(child<CaptionLabel>(display, "lblDisplay(1)")->caption(), QStringLiteral("9"));
     QCOMPARE(child<CaptionLabel>(display, "lblDisplay(0)")->caption(), QStringLiteral("9"));
     QCOMPARE(child<CaptionLabel>(display, "lblDisplay(3)")->caption(), QStringLiteral("8"));
-    QCOMPARE(timer->interval(), 0);  // speed
+    QCOMPARE(timer->interval(), 0);  // the interval last taken, 0
 }
 
 // As in the main window: the slider has the focus from the start, and shows it from the first key

@@ -5,7 +5,7 @@
 // The main window as a user first sees it: layout, texts, colours, menus, order of keys and
 // layers, the fonts.
 //
-// The places, texts, colours and settings below are written a second time on purpose, beside
+// The places, texts, colours and properties below are written a second time on purpose, beside
 // the layout table the window is built from (ui/main_window/main_window_layout.h). They are what
 // users know of the window and rely on; checked here on the real widgets, a slip in either copy
 // shows as a difference. placesHoldTogether checks what neither copy states: that the places fit
@@ -50,7 +50,7 @@ private slots:
     void firstSightVisibilityAndTexts();
     void firstSightCheckMarks();
     void menuCaptionsAndSeparators();
-    void controlSettings();
+    void controlProperties();
     void fonts_data();
     void fonts();
     void fixedColoursFromPixels();
@@ -88,7 +88,7 @@ void MainWindowTest::layout_data() {
     const auto row = [](const char* name, const char* container, QRect place) {
         QTest::newRow(name) << QString::fromLatin1(container) << place;
     };
-    row("Frame2", "ground", twips(0, 0, 13335, 8444));
+    row("Frame2", "clientArea", twips(0, 0, 13335, 8444));
     row("frmControl", "Frame2", twips(360, 5160, 12855, 3135));
     row("Label1(0)", "Frame2", twips(1440, 120, 1935, 4935));
     row("Label1(1)", "Frame2", twips(3630, 120, 1935, 4935));
@@ -234,7 +234,7 @@ void MainWindowTest::menuCaptionsAndSeparators() {
     QVERIFY(child<QAction>(*window, "mnuhyphon2")->isSeparator());
 }
 
-void MainWindowTest::controlSettings() {
+void MainWindowTest::controlProperties() {
     auto* slider = child<QSlider>(*window, "sldSpeed");
     QCOMPARE(slider->orientation(), Qt::Horizontal);
     QCOMPARE(slider->minimum(), 0);

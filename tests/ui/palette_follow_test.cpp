@@ -89,16 +89,16 @@ void PaletteFollowTest::schemeColoursFollowThePalette() {
     const DesktopPalette& before = toDark ? kLight : kDark;
     const DesktopPalette& after = toDark ? kDark : kLight;
     choose(qPrintable(scheme));
-    QWidget* ground = child(*window, "Frame2");
+    QWidget* digitPanel = child(*window, "Frame2");
     const QPoint bareGround(4, 4);  // left of the first cell, above the controls panel
     const QPoint cellGround(4, 4);  // the cell's top-left corner, clear of its digit
 
     switchTo(before);
-    QCOMPARE(shownAt(ground, bareGround), colourOf(before, Role(role)));
+    QCOMPARE(shownAt(digitPanel, bareGround), colourOf(before, Role(role)));
     QCOMPARE(shownAt(cell(0), cellGround), colourOf(before, Role(role)));
 
     switchTo(after);
-    QCOMPARE(shownAt(ground, bareGround), colourOf(after, Role(role)));
+    QCOMPARE(shownAt(digitPanel, bareGround), colourOf(after, Role(role)));
     for (int i = 0; i < 5; ++i)
         QCOMPARE(shownAt(cell(i), cellGround), colourOf(after, Role(role)));
     if (scheme == QStringLiteral("mnuNormal")) {

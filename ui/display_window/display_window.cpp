@@ -26,13 +26,15 @@ class DisplayWindow::Adapter final : public DisplayControls {
 public:
     explicit Adapter(DisplayWindow& window) : w_(window) {}
 
-    int sliderValue() const override { return w_.speedSlider_->value(); }
+    int sliderValue() const override { return w_.intervalSlider_->value(); }
     void setSliderSelectionLength(int length) override {
-        w_.speedSlider_->setSelectionLength(length);
+        w_.intervalSlider_->setSelectionLength(length);
     }
-    std::string speedCaption() const override { return w_.speedLabel_->caption().toStdString(); }
-    void setSpeedCaption(std::string_view caption) override {
-        w_.speedLabel_->setCaption(toQString(caption));
+    std::string intervalCaption() const override {
+        return w_.intervalLabel_->caption().toStdString();
+    }
+    void setIntervalCaption(std::string_view caption) override {
+        w_.intervalLabel_->setCaption(toQString(caption));
     }
     void setMainIntervalText(std::string_view text) override {
         w_.writeMainInterval_(toQString(text));
@@ -76,27 +78,27 @@ DisplayWindow::DisplayWindow(MainIntervalWriter writeMainInterval, TimerClock& c
         digitLabels_[i] = label;
     }
 
-    speedLabel_ = new CaptionLabel(this);
-    applyLayout(*speedLabel_, kSpeedLabel);
-    speedLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    speedLabel_->setCaption(QStringLiteral("0"));
-    speedLabel_->setColours(colour::kButtonText, kOrange);
+    intervalLabel_ = new CaptionLabel(this);
+    applyLayout(*intervalLabel_, kIntervalLabel);
+    intervalLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    intervalLabel_->setCaption(QStringLiteral("0"));
+    intervalLabel_->setColours(colour::kButtonText, kOrange);
 
-    speedSlider_ = new SelectionSlider(Qt::Horizontal, this);
-    applyLayout(*speedSlider_, kSpeedSlider);
-    speedSlider_->setRange(kSpeedMinimum, kSpeedMaximum);
-    speedSlider_->setValue(0);
-    speedSlider_->setSingleStep(kSpeedSmallChange);
-    speedSlider_->setPageStep(kSpeedLargeChange);
-    speedSlider_->setTickPosition(QSlider::TicksBothSides);
-    speedSlider_->setTickInterval(kSpeedTickInterval);
-    speedSlider_->setSelectionStart(0);
-    speedSlider_->setSelectionLength(kSpeedSelectionLength);
-    speedSlider_->setFocusPolicy(Qt::StrongFocus);
-    speedSlider_->setFocus();
+    intervalSlider_ = new SelectionSlider(Qt::Horizontal, this);
+    applyLayout(*intervalSlider_, kIntervalSlider);
+    intervalSlider_->setRange(kIntervalSliderMinimum, kIntervalSliderMaximum);
+    intervalSlider_->setValue(0);
+    intervalSlider_->setSingleStep(kIntervalSliderSmallChange);
+    intervalSlider_->setPageStep(kIntervalSliderLargeChange);
+    intervalSlider_->setTickPosition(QSlider::TicksBothSides);
+    intervalSlider_->setTickInterval(kIntervalSliderTickInterval);
+    intervalSlider_->setSelectionStart(0);
+    intervalSlider_->setSelectionLength(kIntervalSliderSelectionLength);
+    intervalSlider_->setFocusPolicy(Qt::StrongFocus);
+    intervalSlider_->setFocus();
     // The slider draws no ground of its own: its edge shows the window's.
     auto* ring = new FocusRing(this);
-    ring->watch(*speedSlider_, [this] { return resolveColour(colour::kMenuText, palette()); });
+    ring->watch(*intervalSlider_, [this] { return resolveColour(colour::kMenuText, palette()); });
     new FocusCues(*this);
 
     // Enabled with interval 0: it does not tick until something gives it an interval.
@@ -107,8 +109,9 @@ DisplayWindow::DisplayWindow(MainIntervalWriter writeMainInterval, TimerClock& c
 
     // Connected last, so that the initial values above reported nothing.
     DisplayEngine& e = engine_;
-    connect(speedSlider_, &QSlider::valueChanged, this, [&e] { e.speedSliderChanged(); });
-    connect(speedLabel_, &CaptionLabel::captionChanged, this, [&e] { e.speedLabelChanged(); });
+    connect(intervalSlider_, &QSlider::valueChanged, this, [&e] { e.intervalSliderChanged(); });
+    connect(intervalLabel_, &CaptionLabel::captionChanged, this,
+            [&e] { e.intervalLabelChanged(); });
     connect(countdownTimer_, &IntervalTimer::ticked, this, [&e] { e.countdownTick(); });
 }
 

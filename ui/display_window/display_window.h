@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The secondary display window, DisplayWindow: eight big green digit labels, a speed label and a
-// slider that sets the main window's countdown interval. Nothing in the program opens it, and it
+// The secondary display window, DisplayWindow: eight big green digit labels, an interval label and
+// a slider that sets the main window's countdown interval. Nothing in the program opens it, and it
 // is kept working all the same (docs/deliberate-ways.md).
 //
 // This class builds the controls from the window's layout table and wires them to
@@ -45,8 +45,8 @@ private:
     class Adapter;
 
     IntervalTimer* countdownTimer_ = nullptr;
-    SelectionSlider* speedSlider_ = nullptr;
-    CaptionLabel* speedLabel_ = nullptr;
+    SelectionSlider* intervalSlider_ = nullptr;
+    CaptionLabel* intervalLabel_ = nullptr;
     std::array<CaptionLabel*, 8> digitLabels_{};
     MainIntervalWriter writeMainInterval_;
     std::unique_ptr<Adapter> adapter_;

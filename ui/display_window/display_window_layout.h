@@ -24,8 +24,8 @@ inline constexpr int kScreenTopTwips = 3585;
 inline constexpr FontSetting kWindowFont{font::kAgencyFb, 8.25};  // for controls that set none
 inline constexpr FontSetting kDigitFont{font::kAgencyFb, 144, FontStyle::Bold};
 
-inline constexpr ControlLayout kSpeedSlider{"Slider1", {1440, 2520, 9615, 615}};
-inline constexpr ControlLayout kSpeedLabel{
+inline constexpr ControlLayout kIntervalSlider{"Slider1", {1440, 2520, 9615, 615}};
+inline constexpr ControlLayout kIntervalLabel{
     "lblSpeed", {120, 2520, 1335, 615}, {font::kAgencyFb, 27.75, FontStyle::Bold}};
 // lblDisplay(0) is the rightmost label, lblDisplay(7) the leftmost.
 inline constexpr std::array<ControlLayout, 8> kDigitLabels{{
@@ -40,13 +40,13 @@ inline constexpr std::array<ControlLayout, 8> kDigitLabels{{
 }};
 inline constexpr const char* kCountdownTimer = "tmrDisplay";
 
-// The speed slider: its range, steps, tick marks and the selection shown at first.
-inline constexpr int kSpeedMinimum = 0;
-inline constexpr int kSpeedMaximum = 5000;
-inline constexpr int kSpeedSmallChange = 1;
-inline constexpr int kSpeedLargeChange = 55;
-inline constexpr int kSpeedTickInterval = 1;
-inline constexpr int kSpeedSelectionLength = 33;
+// The interval slider: its range, steps, tick marks and the selection shown at first.
+inline constexpr int kIntervalSliderMinimum = 0;
+inline constexpr int kIntervalSliderMaximum = 5000;
+inline constexpr int kIntervalSliderSmallChange = 1;
+inline constexpr int kIntervalSliderLargeChange = 55;
+inline constexpr int kIntervalSliderTickInterval = 1;
+inline constexpr int kIntervalSliderSelectionLength = 33;
 
 // lblSpeed's digits, 0x00BBGGRR; the big digits are colour::kPureGreen.
 inline constexpr ColourValue kOrange = 0x000080FF;

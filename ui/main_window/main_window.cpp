@@ -20,7 +20,7 @@ MainWindow::MainWindow(TimerClock& clock, QWidget* parent)
       intervalsAndProduct_(adapter_) {
     // Handlers are connected only now, so the initial values above reported nothing.
     connectEngine();
-    connectSettings();
+    connectIntervalsAndProduct();
     connectMenus();
     connect(controls_.exitButton, &QPushButton::clicked, this, &MainWindow::exitClicked);
     new RepaintPacer(*this);
@@ -45,7 +45,7 @@ void MainWindow::connectEngine() {
     connect(controls_.numberBox, &TextBox::clicked, this, [&e] { e.numberTextClicked(); });
 }
 
-void MainWindow::connectSettings() {
+void MainWindow::connectIntervalsAndProduct() {
     IntervalsAndProduct& s = intervalsAndProduct_;
     connect(controls_.countdownSlider, &QSlider::valueChanged, this,
             [&s] { s.countdownSliderChanged(); });
@@ -58,8 +58,8 @@ void MainWindow::connectSettings() {
 
 // The start-up scheme, then the check marks.
 void MainWindow::load() {
-    applyScheme(layout::kSchemeChoices[layout::kStartUpScheme].scheme);
-    writeStartUpMarks();
+    applyScheme(layout::kSchemeChoices[layout::kLoadStepScheme].scheme);
+    writeLoadStepMarks();
 }
 
 void MainWindow::exitClicked() {

@@ -9,8 +9,9 @@
 // How it is put together: MainWindowControls builds every widget, timer and menu item from the
 // window's layout table; this class connects their events to handlers. The digit engine
 // (DigitEngine, no Qt) does all the counting and spinning, and IntervalsAndProduct (no Qt either)
-// keeps the speeds and the product in step; both reach the widgets through WindowControlsAdapter.
-// Start-up, the colour schemes and the two menus live here; no logic hides in the widgets.
+// keeps the intervals and the product in step; both reach the widgets through
+// WindowControlsAdapter. Start-up, the colour schemes and the two menus live here; no logic hides
+// in the widgets.
 
 #include <QMainWindow>
 
@@ -39,17 +40,17 @@ public:
 
 private:
     void connectEngine();
-    void connectSettings();
+    void connectIntervalsAndProduct();
     void connectMenus();
     void load();
-    void writeStartUpMarks();
+    void writeLoadStepMarks();
     void exitClicked();
 
     // The menus' actions; the check marks are written after them (main_window_menus.cpp).
     void showCells(const std::array<bool, kCellCount>& shown);
     void applyScheme(const ColourScheme& scheme);
     void showGrid(bool shown);
-    void showControls(bool shown);
+    void showControlsPanel(bool shown);
 
     TimerClock& clock_;
     MainWindowControls controls_;

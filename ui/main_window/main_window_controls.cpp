@@ -124,8 +124,9 @@ void buildControlsPanel(MainWindowControls& c) {
     QWidget* panel = c.controlsPanel;
     c.buttonBand = make<GridShape>(panel, kButtonBand, QColor(Qt::black));
     c.millisecondsLabel = makePanelLabel(panel, kMillisecondsLabel, texts::kMilliseconds);
-    c.countdownSpeedLabel = makePanelLabel(panel, kCountdownSpeedLabel, texts::kCountdownSpeed);
-    c.spinSpeedLabel = makePanelLabel(panel, kSpinSpeedLabel, texts::kSpeedOfSpins);
+    c.countdownIntervalCaption =
+        makePanelLabel(panel, kCountdownIntervalCaption, texts::kCountdownSpeed);
+    c.spinIntervalCaption = makePanelLabel(panel, kSpinIntervalCaption, texts::kSpeedOfSpins);
 
     c.countdownButton = makeButton(panel, kCountdownButton, texts::kCountdownButton);
     c.pauseCountdownButton = makeButton(panel, kPauseCountdownButton, texts::kPauseCountdownButton);
@@ -143,10 +144,10 @@ void buildControlsPanel(MainWindowControls& c) {
     c.countdownIntervalBox->setAccessibleName(texts::userText(texts::kCountdownIntervalName));
 
     c.countdownSlider = make<TickSlider>(panel, kCountdownSlider, Qt::Horizontal);
-    c.countdownSlider->setRange(start::kSpeedMinimum, start::kSpeedMaximum);
-    c.countdownSlider->setValue(start::kSpeedValue);
-    c.countdownSlider->setSingleStep(start::kSpeedSmallChange);
-    c.countdownSlider->setPageStep(start::kSpeedLargeChange);
+    c.countdownSlider->setRange(start::kCountdownSliderMinimum, start::kCountdownSliderMaximum);
+    c.countdownSlider->setValue(start::kCountdownSliderValue);
+    c.countdownSlider->setSingleStep(kCountdownSliderSmallChange);
+    c.countdownSlider->setPageStep(kCountdownSliderLargeChange);
     c.countdownSlider->setTickPosition(QSlider::TicksAbove);
     c.countdownSlider->setTickInterval(kCountdownSliderTickInterval);
     c.countdownSlider->setFocusPolicy(Qt::StrongFocus);
@@ -181,8 +182,8 @@ void buildMenus(QMainWindow& window, MainWindowControls& c) {
     c.schemeItems = makeChoices(c.visualMenu, layout::kSchemeChoices);
     makeSeparator(c.visualMenu, layout::kSchemesGridSeparator);
     c.gridItems = makeChoices(c.visualMenu, layout::kGridChoices);
-    makeSeparator(c.visualMenu, layout::kGridControlsSeparator);
-    c.controlsItems = makeChoices(c.visualMenu, layout::kControlsChoices);
+    makeSeparator(c.visualMenu, layout::kGridControlsPanelSeparator);
+    c.controlsPanelItems = makeChoices(c.visualMenu, layout::kControlsPanelChoices);
 }
 
 // Siblings painted later lie on top: raise from the bottom of each container up. The cells never
@@ -218,14 +219,14 @@ MainWindowControls buildMainWindowControls(QMainWindow& window, TimerClock& cloc
     installFontSubstitutes();
     MainWindowControls c;
 
-    c.ground = new ColourPanel(&window);
-    c.ground->setObjectName(text(layout::kClientAreaName));
-    c.ground->setFrameStyle(QFrame::NoFrame);
-    c.ground->setBackgroundColour(colour::kMenuText);
-    c.ground->setFont(layoutFont(layout::kWindowFont));
-    window.setCentralWidget(c.ground);
+    c.clientArea = new ColourPanel(&window);
+    c.clientArea->setObjectName(text(layout::kClientAreaName));
+    c.clientArea->setFrameStyle(QFrame::NoFrame);
+    c.clientArea->setBackgroundColour(colour::kMenuText);
+    c.clientArea->setFont(layoutFont(layout::kWindowFont));
+    window.setCentralWidget(c.clientArea);
 
-    c.digitPanel = make<ColourPanel>(c.ground, layout::kDigitPanel);
+    c.digitPanel = make<ColourPanel>(c.clientArea, layout::kDigitPanel);
     c.digitPanel->setBackgroundColour(colour::kButtonFace);
     c.controlsPanel = make<ColourPanel>(c.digitPanel, layout::kControlsPanel);
     c.controlsPanel->setBackgroundColour(layout::kPanelGrey);

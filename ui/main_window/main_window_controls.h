@@ -26,7 +26,7 @@ class QMainWindow;
 namespace whirlomat {
 
 struct MainWindowControls {
-    ColourPanel* ground = nullptr;  // the client area; seen only beyond the digit panel
+    ColourPanel* clientArea = nullptr;  // the client area; seen only beyond the digit panel
     ColourPanel* digitPanel = nullptr;
     ColourPanel* controlsPanel = nullptr;
 
@@ -48,8 +48,8 @@ struct MainWindowControls {
     TextBox* multiplierBox = nullptr;
     TextBox* productBox = nullptr;
     QSlider* countdownSlider = nullptr;
-    CaptionLabel* spinSpeedLabel = nullptr;
-    CaptionLabel* countdownSpeedLabel = nullptr;
+    CaptionLabel* spinIntervalCaption = nullptr;
+    CaptionLabel* countdownIntervalCaption = nullptr;
     CaptionLabel* millisecondsLabel = nullptr;
     GridShape* buttonBand = nullptr;
 
@@ -63,7 +63,7 @@ struct MainWindowControls {
     QMenu* visualMenu = nullptr;
     std::array<QAction*, layout::kSchemeChoices.size()> schemeItems{};
     std::array<QAction*, layout::kGridChoices.size()> gridItems{};
-    std::array<QAction*, layout::kControlsChoices.size()> controlsItems{};
+    std::array<QAction*, layout::kControlsPanelChoices.size()> controlsPanelItems{};
 };
 
 // Builds the window's content, names and places it from the layout table and sets the stacking

@@ -6,9 +6,10 @@
 // The main window's layout table: for every control, the name it is found by, where it stands in
 // twips from the top-left of its container's client area (the window for the digit panel, the
 // digit panel for the cells, the end display, the grid and the controls panel, the controls panel
-// for the controls inside it) and its font. Beside them: the timers' and menu items' names, the
-// menus' choices and the window's fixed colours. First values of timers, slider and text boxes are
-// in the engine's start_values.h, which the engine's tests read too.
+// for the controls inside it) and its font. Beside them: the slider's steps and tick marks, the
+// timers' and menu items' names, the menus' choices and the window's fixed colours. First values
+// of timers, slider and text boxes, the slider's range and the boxes' character limits are in the
+// engine's start_values.h, which the engine's tests read too.
 
 #include <array>
 
@@ -22,7 +23,7 @@ namespace whirlomat::layout {
 
 inline constexpr const char* kWindowName = "frmSpinnerMain";
 inline constexpr const char* kMenuBarName = "menuBar";
-inline constexpr const char* kClientAreaName = "ground";  // seen only beyond the digit panel
+inline constexpr const char* kClientAreaName = "clientArea";  // seen only beyond the digit panel
 inline constexpr int kClientWidthTwips = 13335;
 inline constexpr int kClientHeightTwips = 8415;
 
@@ -31,7 +32,7 @@ inline constexpr FontSetting kWindowFont{font::kMsSansSerif, 8.25};  // for cont
 inline constexpr FontSetting kDigitFont{font::kAgencyFb, 222, FontStyle::Bold};
 inline constexpr FontSetting kButtonFont{font::kAgencyFb, 24, FontStyle::Bold};
 inline constexpr FontSetting kTextBoxFont{font::kAgencyFb, 30};
-inline constexpr FontSetting kSpeedCaptionFont{font::kMsSansSerif, 17.25};
+inline constexpr FontSetting kIntervalCaptionFont{font::kMsSansSerif, 17.25};
 
 // The digit area.
 inline constexpr ControlLayout kDigitPanel{"Frame2", {0, 0, 13335, 8444}};
@@ -61,16 +62,18 @@ inline constexpr ControlLayout kZeroButton{"cmdClear", {10680, 480, 1815, 855}, 
 inline constexpr ControlLayout kCountdownIntervalBox{
     "txtInterval", {360, 1560, 1095, 840}, kTextBoxFont};
 inline constexpr ControlLayout kCountdownSlider{"sldSpeed", {1560, 1560, 7575, 510}};
+inline constexpr int kCountdownSliderSmallChange = 1;  // the arrow keys
+inline constexpr int kCountdownSliderLargeChange = 5;  // the page keys and a click in the channel
 inline constexpr int kCountdownSliderTickInterval = 100;
 inline constexpr ControlLayout kSpinIntervalBox{"txtloop", {9240, 1560, 1095, 840}, kTextBoxFont};
 inline constexpr ControlLayout kExitButton{"cmdExit", {10680, 1560, 1815, 855}, kButtonFont};
 inline constexpr ControlLayout kMillisecondsLabel{"Label5", {1560, 2160, 975, 255}, kWindowFont};
 inline constexpr ControlLayout kMultiplierBox{"txtMulti", {3720, 2160, 1335, 840}, kTextBoxFont};
 inline constexpr ControlLayout kProductBox{"txtCopy", {5160, 2160, 2415, 840}, kTextBoxFont};
-inline constexpr ControlLayout kCountdownSpeedLabel{
-    "Label4", {360, 2520, 3255, 495}, kSpeedCaptionFont};
-inline constexpr ControlLayout kSpinSpeedLabel{
-    "Label3", {7800, 2520, 2535, 495}, kSpeedCaptionFont};
+inline constexpr ControlLayout kCountdownIntervalCaption{
+    "Label4", {360, 2520, 3255, 495}, kIntervalCaptionFont};
+inline constexpr ControlLayout kSpinIntervalCaption{
+    "Label3", {7800, 2520, 2535, 495}, kIntervalCaptionFont};
 inline constexpr ControlLayout kButtonBand{"Shape1", {240, 360, 12375, 1095}};
 
 // Every placed control, for those who check them all.
@@ -99,8 +102,8 @@ inline constexpr std::array kPlacements = {
     kMillisecondsLabel,
     kMultiplierBox,
     kProductBox,
-    kCountdownSpeedLabel,
-    kSpinSpeedLabel,
+    kCountdownIntervalCaption,
+    kSpinIntervalCaption,
     kButtonBand,
 };
 
@@ -132,7 +135,7 @@ using MarkOrder = std::array<std::size_t, N>;
 // What the load step writes into one group: `checked` on, every other index of `order` off, in
 // that order. An item left out of `order` keeps the mark it was created with (none).
 template <std::size_t N>
-struct StartUpMarks {
+struct LoadStepMarks {
     std::size_t checked;
     MarkOrder<N> order;
 };
@@ -176,18 +179,18 @@ inline constexpr std::array<ShowHideChoice, 2> kGridChoices{{
     {{"mnogrideShow", texts::kGridShow}, true, {0, 1}},
     {{"mnuGridNO", texts::kGridHide}, false, {0, 1}},
 }};
-inline constexpr MenuRow kGridControlsSeparator{"mnuhyphon2", texts::kSeparator};
-inline constexpr std::array<ShowHideChoice, 2> kControlsChoices{{
+inline constexpr MenuRow kGridControlsPanelSeparator{"mnuhyphon2", texts::kSeparator};
+inline constexpr std::array<ShowHideChoice, 2> kControlsPanelChoices{{
     {{"mnuControlHide", texts::kControlsHide}, false, {0, 1}},
     {{"mnuControlShow", texts::kControlsShow}, true, {0, 1}},
 }};
 
 // The load step: the scheme it applies, then the marks, group after group in this order.
-inline constexpr std::size_t kStartUpScheme = 2;  // Fluro
-inline constexpr StartUpMarks<4> kStartUpSchemeMarks{kStartUpScheme, {1, 0, 3, 2}};
-inline constexpr StartUpMarks<1> kStartUpControlsMarks{1, {1}};  // Hide is left as created
-inline constexpr StartUpMarks<5> kStartUpCellCountMarks{0, {4, 3, 2, 1, 0}};
-inline constexpr StartUpMarks<2> kStartUpGridMarks{1, {0, 1}};
+inline constexpr std::size_t kLoadStepScheme = 2;  // Fluro
+inline constexpr LoadStepMarks<4> kLoadStepSchemeMarks{kLoadStepScheme, {1, 0, 3, 2}};
+inline constexpr LoadStepMarks<1> kLoadStepControlsPanelMarks{1, {1}};  // Hide is left as created
+inline constexpr LoadStepMarks<5> kLoadStepCellCountMarks{0, {4, 3, 2, 1, 0}};
+inline constexpr LoadStepMarks<2> kLoadStepGridMarks{1, {0, 1}};
 
 // Fixed colours, 0x00BBGGRR.
 inline constexpr ColourValue kPanelGrey = 0x00C0C0C0;  // the controls panel and three text boxes

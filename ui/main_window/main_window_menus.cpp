@@ -43,18 +43,18 @@ void MainWindow::connectMenus() {
     connectChoices(controls_.gridItems, layout::kGridChoices,
                    [](MainWindow& w, const layout::ShowHideChoice& row) { w.showGrid(row.shows); });
     connectChoices(
-        controls_.controlsItems, layout::kControlsChoices,
-        [](MainWindow& w, const layout::ShowHideChoice& row) { w.showControls(row.shows); });
+        controls_.controlsPanelItems, layout::kControlsPanelChoices,
+        [](MainWindow& w, const layout::ShowHideChoice& row) { w.showControlsPanel(row.shows); });
 }
 
-void MainWindow::writeStartUpMarks() {
+void MainWindow::writeLoadStepMarks() {
     const auto write = [](const auto& items, const auto& marks) {
         writeMarks(items, marks.checked, marks.order);
     };
-    write(controls_.schemeItems, layout::kStartUpSchemeMarks);
-    write(controls_.controlsItems, layout::kStartUpControlsMarks);
-    write(controls_.cellCountItems, layout::kStartUpCellCountMarks);
-    write(controls_.gridItems, layout::kStartUpGridMarks);
+    write(controls_.schemeItems, layout::kLoadStepSchemeMarks);
+    write(controls_.controlsPanelItems, layout::kLoadStepControlsPanelMarks);
+    write(controls_.cellCountItems, layout::kLoadStepCellCountMarks);
+    write(controls_.gridItems, layout::kLoadStepGridMarks);
 }
 
 // Output: how many cells are on screen; the engine goes on writing all of them.
@@ -76,7 +76,7 @@ void MainWindow::showGrid(bool shown) {
     controls_.grid->setVisible(shown);
 }
 
-void MainWindow::showControls(bool shown) {
+void MainWindow::showControlsPanel(bool shown) {
     controls_.controlsPanel->setVisible(shown);
 }
 

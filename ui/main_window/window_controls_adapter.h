@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The main window's widgets as the digit engine and the settings see them.
+// The main window's widgets as the digit engine and IntervalsAndProduct, which keeps the settings,
+// see them.
 
 #include "main_window/main_window_controls.h"
 #include "whirlomat/engine_controls.h"

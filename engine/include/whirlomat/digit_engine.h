@@ -10,7 +10,8 @@
 // the window's; the engine reaches them through EngineControls, and the window calls the handler
 // bodies below when its buttons are clicked and its timers tick. Each handler does its steps in
 // a fixed order, which matters because every write may run a change handler inside it.
-// Speeds and the product are kept by IntervalsAndProduct; colours and menus are the window's own.
+// The intervals and the product are kept by IntervalsAndProduct; colours and menus are the window's
+// own.
 
 #include <cstdint>
 

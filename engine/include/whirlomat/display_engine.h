@@ -23,9 +23,9 @@ public:
     virtual int sliderValue() const = 0;
     // The slider's second integer property: the length of its shown selection range.
     virtual void setSliderSelectionLength(int length) = 0;
-    virtual std::string speedCaption() const = 0;
-    // Runs speedLabelChanged inside the write when the caption changes.
-    virtual void setSpeedCaption(std::string_view caption) = 0;
+    virtual std::string intervalCaption() const = 0;
+    // Runs intervalLabelChanged inside the write when the caption changes.
+    virtual void setIntervalCaption(std::string_view caption) = 0;
     // Writes the main window's countdown interval text (creating that window, unshown, if the
     // program had none), which runs the main window's interval chain inside the write.
     virtual void setMainIntervalText(std::string_view text) = 0;
@@ -39,12 +39,13 @@ class DisplayEngine {
 public:
     explicit DisplayEngine(DisplayControls& controls) : controls_(controls) {}
 
-    void speedSliderChanged();
-    void speedLabelChanged();
+    void intervalSliderChanged();
+    void intervalLabelChanged();
     void countdownTick();
 
-    // The speed last taken from lblSpeed, in milliseconds: the interval tmrDisplay gets at a tick.
-    std::int16_t speed = 0;
+    // The interval last taken from lblSpeed, in milliseconds: the interval tmrDisplay gets at a
+    // tick.
+    std::int16_t interval = 0;
     // Entries 0, 1 and 2 are the units, tens and hundreds of the countdown, shown in
     // lblDisplay(0) to lblDisplay(2); the other entries are never used.
     std::array<std::int16_t, 11> digits{};

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The speed and multiplier controls of the main window: five change handlers that keep the
+// The interval and multiplier controls of the main window: five change handlers that keep the
 // countdown interval text, its slider and the countdown timer in step, give the spin timers the
 // spin interval, and show the number times the multiplier. They keep no state: every setting
 // lives in the controls, and the handlers only copy values between them.

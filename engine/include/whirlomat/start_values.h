@@ -4,9 +4,12 @@
 
 #pragma once
 // The start values of the controls the engine works on, before the load step: timer intervals, the
-// countdown slider's range and steps, and each text box's first text and character limit. The
-// window builds its controls from these, and the engine's tests start their fakes from them, so
-// they are plain values without Qt. Places, sizes and fixed colours are in the layout header.
+// countdown slider's range and first value, and each text box's first text and character limit.
+// The window builds its controls from these; they live here, in plain values without Qt, because
+// the engine's tests start their fakes from them, and the fakes must behave like the widgets: the
+// slider keeps to its range, and a character limit cuts a text the program writes. Every other
+// property of a control (place, font, steps, tick marks, fixed colours) is in the window's layout
+// table.
 
 #include "whirlomat/engine_controls.h"
 
@@ -27,12 +30,10 @@ constexpr int timerInterval(TimerName timer) {
     return 0;
 }
 
-// countdownSlider, the countdown interval in milliseconds.
-inline constexpr int kSpeedMinimum = 0;
-inline constexpr int kSpeedMaximum = 5000;
-inline constexpr int kSpeedSmallChange = 1;
-inline constexpr int kSpeedLargeChange = 5;
-inline constexpr int kSpeedValue = 93;
+// The countdown slider, the countdown interval in milliseconds.
+inline constexpr int kCountdownSliderMinimum = 0;
+inline constexpr int kCountdownSliderMaximum = 5000;
+inline constexpr int kCountdownSliderValue = 93;
 
 struct TextBoxStart {
     const char* text;

@@ -30,31 +30,31 @@ void FakeIntervalsAndProductControls::write(std::string& box, std::string_view t
 }
 
 void FakeIntervalsAndProductControls::setSliderValue(int value) {
-    value = std::clamp(value, start::kSpeedMinimum, start::kSpeedMaximum);
+    value = std::clamp(value, start::kCountdownSliderMinimum, start::kCountdownSliderMaximum);
     if (value == slider)
         return;
     slider = value;
-    trace_.run("countdownSliderChanged", [this] { speeds.countdownSliderChanged(); });
+    trace_.run("countdownSliderChanged", [this] { handlers.countdownSliderChanged(); });
 }
 
 void FakeIntervalsAndProductControls::setIntervalText(std::string_view text) {
     write(interval, text, start::kCountdownIntervalBox.maxLength, "countdownIntervalChanged",
-          [this] { speeds.countdownIntervalChanged(); });
+          [this] { handlers.countdownIntervalChanged(); });
 }
 
 void FakeIntervalsAndProductControls::typeSpinInterval(std::string_view text) {
     write(spinInterval, text, start::kSpinIntervalBox.maxLength, "spinIntervalChanged",
-          [this] { speeds.spinIntervalChanged(); });
+          [this] { handlers.spinIntervalChanged(); });
 }
 
 void FakeIntervalsAndProductControls::typeMultiplier(std::string_view text) {
     write(multiplier, text, start::kMultiplierBox.maxLength, "multiplierChanged",
-          [this] { speeds.multiplierChanged(); });
+          [this] { handlers.multiplierChanged(); });
 }
 
 void FakeIntervalsAndProductControls::typeNumber(std::string_view text) {
     write(number, text, start::kNumberBox.maxLength, "numberChanged",
-          [this] { speeds.numberChanged(); });
+          [this] { handlers.numberChanged(); });
 }
 
 void FakeIntervalsAndProductControls::setProductText(std::string_view text) {

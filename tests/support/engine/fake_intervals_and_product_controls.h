@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The main window's speed and multiplier controls as IntervalsAndProduct sees them, with the
+// The main window's interval and multiplier controls as IntervalsAndProduct sees them, with the
 // window's first values: each text box keeps no more characters than its limit, the slider keeps a
 // value within its range, and a write that changes a control runs that control's handler inside the
 // write, as the window's widgets do. Every handler run is traced with its depth of nesting.
@@ -63,8 +63,8 @@ public:
 
     int timerInterval(TimerName timer) const { return timerIntervals.at(timer); }
 
-    IntervalsAndProduct speeds{*this};
-    int slider = start::kSpeedValue;
+    IntervalsAndProduct handlers{*this};
+    int slider = start::kCountdownSliderValue;
     std::string interval = start::kCountdownIntervalBox.text;
     std::string spinInterval = start::kSpinIntervalBox.text;
     std::string multiplier = start::kMultiplierBox.text;
