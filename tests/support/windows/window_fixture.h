@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "main_window/main_window.h"
+#include "main_window/main_window_layout.h"
 #include "manual_clock.h"
 #include "toolkit/controls/caption_label.h"
 #include "toolkit/controls/text_box.h"
@@ -41,8 +42,8 @@ protected:
         return child<whirlomat::IntervalTimer>(*window, name);
     }
     whirlomat::CaptionLabel* cell(int i) {
-        return child<whirlomat::CaptionLabel>(*window,
-                                              qPrintable(QStringLiteral("Label1(%1)").arg(i)));
+        return child<whirlomat::CaptionLabel>(
+            *window, whirlomat::layout::kDigitCells.at(static_cast<std::size_t>(i)).name);
     }
     QString cells() {
         QString digits;
