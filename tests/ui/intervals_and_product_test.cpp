@@ -50,8 +50,8 @@ void IntervalsAndProductTest::typedCountdownInterval_data() {
     };
     row("reaches the slider and the timer", 93, "150", "150", 150, 1);
     row("the slider's rewrite is the second and last run", 93, "93.6", "94", 94, 2);
-    row("the slider clamped at its top reports nothing, the text follows it", 5000, "6000",
-        "5000", 5000, 2);
+    row("the slider clamped at its top reports nothing, the text follows it", 5000, "6000", "5000",
+        5000, 2);
     row("the box keeps its four characters", 93, "12345", "1234", 1234, 1);
 }
 

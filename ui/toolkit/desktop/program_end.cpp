@@ -41,7 +41,7 @@ void endProgramNow(TimerClock& clock) {
 
 QMetaObject::Connection endProgramWithLastWindow(TimerClock& clock) {
     return QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp,
-                     [&clock] { endProgramNow(clock); });
+                            [&clock] { endProgramNow(clock); });
 }
 
 namespace {
