@@ -149,14 +149,16 @@ void MainWindowTest::placesHoldTogether() {
                               QStringLiteral("cmdAuto+CmdPauseAuto")};
     const QList<QWidget*> onPanel =
         child(*window, "frmControl")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* a : onPanel)
-        for (QWidget* b : onPanel) {
-            const QString pair = a->objectName() + QLatin1Char('+') + b->objectName();
-            if (a == b || a->objectName() == QLatin1String("Shape1") ||
-                b->objectName() == QLatin1String("Shape1") || sharing.contains(pair) ||
-                sharing.contains(b->objectName() + QLatin1Char('+') + a->objectName()))
-                continue;
-            QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(pair));
+    for (qsizetype i = 0; i < onPanel.size(); ++i)
+        for (qsizetype j = i + 1; j < onPanel.size(); ++j) {
+            const QString a = onPanel[i]->objectName();
+            const QString b = onPanel[j]->objectName();
+            const bool mayOverlap = a == QLatin1String("Shape1") || b == QLatin1String("Shape1") ||
+                                    sharing.contains(a + QLatin1Char('+') + b) ||
+                                    sharing.contains(b + QLatin1Char('+') + a);
+            if (!mayOverlap)
+                QVERIFY2(!onPanel[i]->geometry().intersects(onPanel[j]->geometry()),
+                         qPrintable(a + QLatin1String(" and ") + b));
         }
 }
 
