@@ -7,6 +7,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
 #include <cstdint>
 #include <cstring>
@@ -16,26 +17,32 @@ namespace whirlomat {
 namespace {
 
 // Takes every input event from the decision to end until the event loop has returned: the loop
-// still delivers what was queued before it stops.
+// still delivers what was queued before it stops. Qt 6.4 says so with aboutToQuit after the loop;
+// Qt 6.5 and later emit aboutToQuit from exit() itself, before the queue is done, so the loop's own
+// level tells instead.
 class InputRefusal : public QObject {
 public:
     InputRefusal() : QObject(QCoreApplication::instance()) {
         QCoreApplication::instance()->installEventFilter(this);
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
-            QCoreApplication::instance()->removeEventFilter(this);
-            deleteLater();
-        });
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override { return event->isInputEvent(); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (QThread::currentThread()->loopLevel() > 0)
+            return event->isInputEvent();
+        QCoreApplication::instance()->removeEventFilter(this);
+        deleteLater();
+        return false;
+    }
 };
 
 }  // namespace
 
 void endProgramNow(TimerClock& clock) {
     clock.disableTimers();
-    new InputRefusal;
+    // Outside any event loop there is nothing to stop, and exit() does nothing.
+    if (QThread::currentThread()->loopLevel() > 0)
+        new InputRefusal;
     QCoreApplication::exit(0);
 }
 

@@ -27,6 +27,8 @@ CaretBlinkTimeout::CaretBlinkTimeout(QLineEdit& box, std::chrono::milliseconds t
     box.installEventFilter(this);
 }
 
+// Runs among the box's children, after its line control (made before any child of ours could
+// be), so no caret hears of the flash time put back.
 CaretBlinkTimeout::~CaretBlinkTimeout() {
     resume();
 }
@@ -36,7 +38,10 @@ void CaretBlinkTimeout::setTimeout(std::chrono::milliseconds timeout) {
 }
 
 bool CaretBlinkTimeout::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &box_)
+    // A box whose QLineEdit part is already destroyed still gets its Hide and FocusOut. A flash
+    // time changed now reaches its caret, which Qt 6.5 and later tell their dying line edit
+    // about: the destructor below puts it back once that caret is gone.
+    if (watched != &box_ || !qobject_cast<QLineEdit*>(watched))
         return false;
     switch (event->type()) {
         case QEvent::FocusIn:
