@@ -48,14 +48,23 @@ FocusCues::FocusCues(QWidget& window) : QObject(&window), window_(window) {
     qApp->installEventFilter(this);
 }
 
+namespace {
+
+// Ours, beside Qt's attribute, which Qt 6.11 clears on every focus move that Tab or a shortcut did
+// not make: the menu bar's, a swap's, the program's own.
+constexpr char kShownProperty[] = "whirlomatFocusCuesShown";
+
+}  // namespace
+
 bool FocusCues::shown(const QWidget& control) {
-    return control.window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    return control.window()->property(kShownProperty).toBool();
 }
 
 void FocusCues::setShown(QWidget& window, bool shown) {
-    if (window.testAttribute(Qt::WA_KeyboardFocusChange) == shown)
-        return;
     window.setAttribute(Qt::WA_KeyboardFocusChange, shown);
+    if (window.property(kShownProperty).toBool() == shown)
+        return;
+    window.setProperty(kShownProperty, shown);
     if (QWidget* focused = window.focusWidget())
         focused->update();
 }
@@ -63,6 +72,11 @@ void FocusCues::setShown(QWidget& window, bool shown) {
 bool FocusCues::eventFilter(QObject* watched, QEvent* event) {
     bool keyboard = false;
     switch (event->type()) {
+        case QEvent::FocusIn:
+            // Qt has just set or cleared its attribute for this move; the styles read ours.
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_)
+                window_.setAttribute(Qt::WA_KeyboardFocusChange, shown(window_));
+            return false;
         case QEvent::KeyPress:
             keyboard = usesTheKeyboard(*static_cast<QKeyEvent*>(event));
             if (!keyboard)

@@ -8,8 +8,12 @@
 // the next key. The focus itself never changes for it, and assistive technology hears of every
 // focus move whether the cues are shown or not.
 //
-// The state is the window's Qt::WA_KeyboardFocusChange, which Qt itself sets when Tab moves the
-// focus and which its styles read for their own focus drawing, so they and the focus ring agree.
+// Qt's styles read the window's Qt::WA_KeyboardFocusChange for their own focus drawing, so it
+// follows the same state and they and the focus ring agree. Work-around, needed on Qt 6.4, 6.8 and
+// 6.11 (checked): Qt sets that attribute on Tab and never clears it but when a window is shown
+// (6.4, 6.8), or clears it on every focus move that Tab or a shortcut did not make, the menu bar's
+// and the program's own included (6.11, QApplicationPrivate::setFocusWidget). So the state is
+// kept here, and put back on the attribute at every focus change.
 
 #include <QObject>
 
