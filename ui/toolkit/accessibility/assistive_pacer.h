@@ -21,9 +21,11 @@
 // control as it is; the control's change handlers run inside the write as before. Other messages
 // (showing, states) pass at once.
 //
-// Work-around: Qt sends an accessibility event for every change, at once; this file can go when
-// Qt paces them itself. Qt has no setting for this: the pacer stands between Qt and its platform
-// bridge as Qt's one accessibility update handler.
+// Work-around, needed on Qt 6.4, 6.8 and 6.11 (checked): Qt sends an accessibility event for every
+// change, at once (QAccessible::updateAccessibility), and its AT-SPI bridge paces nothing; this
+// file can go when Qt paces them itself. Qt has no setting for this: the pacer stands between Qt
+// and its platform bridge as Qt's one accessibility update handler. Qt 6.4 calls that handler only
+// while assistive technology listens, 6.8 and later for every event; the pacer serves both.
 
 class QWidget;
 

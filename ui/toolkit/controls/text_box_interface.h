@@ -8,7 +8,9 @@
 // screen reader that reads a line run by run (Orca does, to find each run's language) then leaves
 // out its last character: Tab into a box holding "037" and it says "03".
 //
-// Work-around: this file can go when Qt's line edit reports its text as one run.
+// Work-around, needed on Qt 6.4, 6.8 and 6.11 (checked: QAccessibleLineEdit::attributes is the
+// same in all three); this file can go when Qt's line edit reports its text as one run. Qt 6.11's
+// own interface also reports the box's locale; this one reports the default, as 6.4 and 6.8 do.
 
 namespace whirlomat {
 

@@ -3,8 +3,10 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// Work-around: Qt's Fusion style draws a slider's tick marks in logical pixels, unevenly dark at a
-// fractional scale; this file can go when Qt draws them on whole device pixels.
+// Work-around, needed on Qt 6.4, 6.8 and 6.11 (checked): Qt's Fusion style draws a slider's tick
+// marks in logical pixels, unevenly dark at a fractional scale (6.8 batches the lines, 6.11 draws
+// them without antialiasing, all still in logical pixels); this file can go when Qt draws them on
+// whole device pixels.
 //
 // A horizontal slider that draws its own tick marks, each on whole device pixels, so that at a
 // fractional scale every mark is as wide and as dark as the next. Channel and handle are the

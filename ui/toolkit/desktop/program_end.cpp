@@ -18,8 +18,8 @@ namespace {
 
 // Takes every input event from the decision to end until the event loop has returned: the loop
 // still delivers what was queued before it stops. Qt 6.4 says so with aboutToQuit after the loop;
-// Qt 6.5 and later emit aboutToQuit from exit() itself, before the queue is done, so the loop's own
-// level tells instead.
+// later Qt (6.8 and 6.11, checked) emits aboutToQuit from exit() itself, before the queue is done,
+// so the loop's own level tells instead.
 class InputRefusal : public QObject {
 public:
     InputRefusal() : QObject(QCoreApplication::instance()) {

@@ -24,8 +24,9 @@ void endProgramNow(TimerClock& clock);
 QMetaObject::Connection endProgramWithLastWindow(TimerClock& clock);
 
 // Ends the program when the X server reports `window`'s native window destroyed by someone else.
-// Does nothing on other platforms. Work-around: Qt gives such a window no close event; this can go
-// when it does.
+// Does nothing on other platforms. Work-around, needed on Qt 6.4, 6.8 and 6.11 (checked: the xcb
+// plugin ignores DestroyNotify for its own windows): Qt gives such a window no close event; this
+// can go when it does.
 void endProgramWhenDestroyedFromOutside(QWidget& window, TimerClock& clock);
 
 }  // namespace whirlomat

@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// Work-around: Qt centres a window without its frame; this file can go when Qt centres the frame.
+// Work-around, needed on Qt 6.4, 6.8 and 6.11 (checked): Qt centres a window without its frame, as
+// it learns the frame only once the window manager has set _NET_FRAME_EXTENTS on the mapped window
+// and reports no change of it; this file can go when Qt centres the frame.
 //
 // Centred placement of a top-level window, its frame included. The window manager tells the frame
 // only once the window is on screen (on X11 through _NET_FRAME_EXTENTS), so the window is first

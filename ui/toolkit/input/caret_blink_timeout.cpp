@@ -39,8 +39,8 @@ void CaretBlinkTimeout::setTimeout(std::chrono::milliseconds timeout) {
 
 bool CaretBlinkTimeout::eventFilter(QObject* watched, QEvent* event) {
     // A box whose QLineEdit part is already destroyed still gets its Hide and FocusOut. A flash
-    // time changed now reaches its caret, which Qt 6.5 and later tell their dying line edit
-    // about: the destructor below puts it back once that caret is gone.
+    // time changed now reaches its caret, which Qt after 6.4 (6.8 and 6.11, checked) tells its
+    // dying line edit about: the destructor below puts it back once that caret is gone.
     if (watched != &box_ || !qobject_cast<QLineEdit*>(watched))
         return false;
     switch (event->type()) {

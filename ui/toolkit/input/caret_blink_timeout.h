@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// Work-around: Qt blinks a caret for as long as its box has the focus; this file can go when Qt
-// stops the blinking by itself (as GNOME's gtk-cursor-blink-timeout does).
+// Work-around, needed on Qt 6.4, 6.8 and 6.11 (checked): Qt blinks a caret for as long as its box
+// has the focus (6.8 and later follow a desktop's "no blinking", but know no timeout); this file
+// can go when Qt stops the blinking by itself (as GNOME's gtk-cursor-blink-timeout does).
 //
 // A text box's caret blinks while someone works in it and stops, shown, after a while without
 // input, as GNOME's text boxes do (gtk-cursor-blink-timeout): a blinking caret wakes the

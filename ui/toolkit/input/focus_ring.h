@@ -7,6 +7,9 @@
 // along the inside edge of the focused control, in black or white, whichever stands out more
 // from the control's ground, while its window shows focus cues (FocusCues). It replaces nothing
 // of the control's own drawing; a text box keeps its caret.
+//
+// Work-around, needed on Qt 6.4, 6.8 and 6.11 (checked): the Fusion style shows the focus as a
+// faint translucent frame or outline; this file can go when Qt's styles draw one anyone can see.
 
 #include <QColor>
 #include <QObject>

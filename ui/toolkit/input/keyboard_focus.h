@@ -3,9 +3,10 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// Work-around: Qt keeps the focus on hidden controls, moves it down the tab order when a button
-// hides itself, clicks buttons only with Space, and opens the menu bar from the keyboard only under
-// styles that ask; each class here can go when Qt does what it does.
+// Work-around, needed on Qt 6.4, 6.8 and 6.11 (checked, the same code in all three): Qt keeps the
+// focus on hidden controls, moves it down the tab order when a button hides itself, clicks buttons
+// with Enter only in dialogs, gives F10 no meaning and opens the menu bar from the keyboard only
+// under styles that ask; each class here can go when Qt does what it does.
 //
 // What a keyboard user expects of a window's controls beyond Qt's defaults: nothing hidden keeps
 // the key focus, a button that hides itself hands the focus to the partner shown in its place,

@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// Work-around: Qt's Fusion style draws a text box's border antialiased in logical pixels; this
-// file can go when Qt draws it on whole device pixels at fractional scales.
+// Work-around, needed on Qt 6.4, 6.8 and 6.11 (checked: PE_FrameLineEdit draws the same in all
+// three): Qt's Fusion style draws a text box's border antialiased in logical pixels; this file can
+// go when Qt draws it on whole device pixels at fractional scales.
 //
 // A text box's sunken border on whole device pixels. The Fusion style draws the border
 // antialiased in logical pixels; at a fractional scale a box's edge falls part-way into a device

@@ -10,6 +10,10 @@
 // the count of ticks keeps to the wall clock. The rules are those of TickSchedule; this class only
 // waits for the due moments, on a precise kernel timer for the program's clock.
 //
+// Work-around, needed on Qt 6.4, 6.8 and 6.11 (checked): a QTimer, and 6.8's QChronoTimer, of
+// interval 0 fires on every pass of the event loop, and a late repeating one skips the ticks it
+// missed; this class can go when Qt's timers keep to the wall clock.
+//
 // A handler that re-times the very timer whose tick it handles times the next tick from the
 // moment of that write, read from the clock: after a stall such a timer ticks once, then one
 // interval later, with no burst of missed ticks.

@@ -8,6 +8,10 @@
 // painting and flushing the window each time costs far more than the change, and no screen shows
 // more than one picture per refresh. A repaint asked for within one refresh period of the last one
 // is made when that period ends, with everything that changed meanwhile.
+//
+// Work-around, needed on Qt 6.4, 6.8 and 6.11 (checked): Qt repaints and flushes a raster window
+// for every update request, and paces only windows with OpenGL or texture children; this file can
+// go when Qt holds repaints to the refresh rate.
 
 #include <QBasicTimer>
 #include <QObject>
