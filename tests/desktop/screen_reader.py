@@ -236,12 +236,13 @@ def utterances(log):
 
 # The controls Tab visits, as Orca names them when the focus comes: "Spin push button.",
 # "Number text.", "Countdown Speed slider 93." (Orca 43, Debian 12); Orca 48 (Debian 13) says
-# "Spin button." and "Countdown Speed slider 93 1 percent.". The name is what is checked; the
-# words for the role and the value are Orca's.
+# "Spin button." and "Countdown Speed slider 93 1 percent.", Orca 51 (unstable) "Spin button" and
+# "Countdown Speed horizontal slider 93 1 percent.". The name is what is checked; the words for
+# the role and the value, and the full stop, are Orca's.
 CONTROLS = {"Countdown Speed", "Countdown interval", "Spin", "Exit", "Spin interval",
             "Auto- Spinner", "Pause Spin", "Zero", "Countdown", "Pause", "Number", "Product",
             "Multiplier"}
-_FOCUS_SPOKEN = re.compile(r"(.+?) (?:push button|button|text|slider)(?: \d+(?: \d+ percent)?)?\.?")
+_FOCUS_SPOKEN = re.compile(r"(.+?) (?:push button|button|text|(?:horizontal )?slider)(?: \d+(?: \d+ percent)?)?\.?")
 
 
 def focus_named(text):

@@ -108,13 +108,15 @@ def the_number_is_heard_whole(program):
 def boxes_are_read_whole_when_focused(program):
     """What Orca reads of a box the focus comes into is all of its text ("037 selected.", not
     "03 selected."), for the boxes that keep their text while the Tabs go round."""
-    said = [text.strip() for at, text in program.orca.said() if at >= program.countdown_from]
+    # Orca 51 ends these without a full stop.
+    said = [text.strip().removesuffix(".") for at, text in program.orca.said()
+            if at >= program.countdown_from]
     for name in ("Multiplier", "Countdown interval", "Spin interval"):
         value = program.one(name, pyatspi.ROLE_TEXT).queryText().getText(0, -1)
         read = [said[index + 1] for index, text in enumerate(said[:-1])
-                if text == f"{name} text."]
+                if text == f"{name} text"]
         assert read, f"Orca never named the {name} box"
-        assert all(line == f"{value} selected." for line in read), \
+        assert all(line == f"{value} selected" for line in read), \
             f"the {name} box holds {value!r}, Orca read {read}"
         print(f"  {name}: {read[0]!r}")
 
