@@ -15,6 +15,8 @@ open the menus; a hidden controls panel takes no key; Tab and Enter on "Exit" en
 a window destroyed by another client ends it too.
 """
 
+import ctypes
+import ctypes.util
 import os
 import re
 import shutil
@@ -43,10 +45,36 @@ class Keyboard:
     def __init__(self, display):
         self.display = display
         self.environment = dict(os.environ, DISPLAY=display)
+        self._keycodes = {}
 
     def key(self, *names):
-        subprocess.run(["xdotool", "key", "--delay", "60", *names], env=self.environment,
+        keys = [self.keycode(name) if re.fullmatch(r"F\d+", name) else name for name in names]
+        subprocess.run(["xdotool", "key", "--delay", "60", *keys], env=self.environment,
                        check=True)
+
+    def keycode(self, name):
+        """The number of the key that carries the name unshifted, which xdotool takes as a key.
+        A function key carries its name on several levels (beside the levels that switch the
+        console) and, given the name, xdotool may choose one that needs a modifier: under Debian
+        unstable's X keymap "F10" comes as Alt+F10, which is not what a user presses."""
+        if name not in self._keycodes:
+            x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+            x11.XOpenDisplay.restype = ctypes.c_void_p
+            x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+            x11.XStringToKeysym.restype = ctypes.c_ulong
+            x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+            x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+            x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+            x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+            connection = x11.XOpenDisplay(self.display.encode())
+            assert connection, f"cannot open the X display {self.display}"
+            try:
+                code = x11.XKeysymToKeycode(connection, x11.XStringToKeysym(name.encode()))
+            finally:
+                x11.XCloseDisplay(connection)
+            assert code, f"no key carries {name!r}"
+            self._keycodes[name] = str(code)
+        return self._keycodes[name]
 
     def type(self, text):
         subprocess.run(["xdotool", "type", "--delay", "60", text], env=self.environment,
