@@ -4,6 +4,8 @@
 
 #include "fonts.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 #include "toolkit/units/twips.h"
@@ -24,7 +26,36 @@ void installFontSubstitutes() {
 }
 
 namespace {
+
 constexpr int kAgencyFbStretch = 88;  // percent of the substitute's own width
+
+// Qt narrows a face by the stretch asked for over the width the face declares, in whole percent
+// (QFontDatabase). Debian 12 and 13 install Nimbus Sans Narrow as Type 1 of normal width, unstable
+// only as OpenType that declares itself semi-condensed (87): asked for 88 there, Qt narrows it by
+// nothing and the number is cut off. So the stretch asked for is the widest that comes out at no
+// more than `percent` of the face's own width, as measured: 88 on 12 and 13, 76 (giving 87) on
+// unstable, where Qt can give no 88.
+int stretchOfOwnWidth(const QFont& font, int percent) {
+    static const QString sample = QStringLiteral("0123456789 Auto- Spinner");
+    QFont probe(font);
+    probe.setPixelSize(1000);  // widths precise to far below a percent
+    probe.setHintingPreference(QFont::PreferNoHinting);
+    probe.setStretch(QFont::AnyStretch);
+    const qreal own = QFontMetricsF(probe).horizontalAdvance(sample);
+    const auto given = [&](int stretch) {
+        probe.setStretch(stretch);
+        return static_cast<int>(
+            std::lround(100 * QFontMetricsF(probe).horizontalAdvance(sample) / own));
+    };
+    const int unstretched = given(QFont::Unstretched);
+    int stretch = std::max(1, percent * QFont::Unstretched / std::max(1, unstretched));
+    while (stretch > 1 && given(stretch) > percent)
+        --stretch;
+    while (given(stretch + 1) <= percent)
+        ++stretch;
+    return stretch;
+}
+
 }  // namespace
 
 QFont layoutFont(const FontSetting& setting) {
@@ -35,8 +66,10 @@ QFont layoutFont(const FontSetting& setting) {
     font.setItalic(setting.style == FontStyle::BoldItalic);
     // The condensed face the layout names is narrower still than its substitute: without this the
     // number text shows four and a half of its five digits and "Auto- Spinner" is clipped.
-    if (family == QLatin1String(font::kAgencyFb))
-        font.setStretch(kAgencyFbStretch);
+    if (family == QLatin1String(font::kAgencyFb)) {
+        static const int stretch = stretchOfOwnWidth(font, kAgencyFbStretch);
+        font.setStretch(stretch);
+    }
     return font;
 }
 
