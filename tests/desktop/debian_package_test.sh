@@ -55,8 +55,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = whirlomat ] || { echo "FAIL: package name"; exit 1; }
 [ "$(field Version)" = "$version" ] || { echo "FAIL: version is not $version"; exit 1; }
 depends=$(field Depends)
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 qt6-wayland fonts-urw-base35 libc6 libstdc++6; do
-    echo "$depends" | tr ',' '\n' | awk '{print $1}' | grep -qxF "$needed" ||
+# Debian 13 renamed Qt Core's package for the 64-bit time_t transition (libqt6core6t64).
+for needed in 'libqt6core6\(t64\)\?' libqt6gui6 libqt6widgets6 qt6-wayland fonts-urw-base35 libc6 \
+    'libstdc++6'; do
+    echo "$depends" | tr ',' '\n' | awk '{print $1}' | grep -qx "$needed" ||
         { echo "FAIL: Depends lacks $needed"; exit 1; }
 done
 
