@@ -20,10 +20,12 @@ import sys
 
 import sessions
 
+# The platform plugin each server needs, by the names it has had: Qt 6.11 merged wayland-generic
+# and wayland-egl into one plugin, "wayland".
 PLUGINS = {
-    "xvfb": ("libqxcb.so", "libqt6gui6"),
-    "openbox": ("libqxcb.so", "libqt6gui6"),
-    "weston": ("libqwayland-generic.so", "qt6-wayland"),
+    "xvfb": (("libqxcb.so",), "libqt6gui6"),
+    "openbox": (("libqxcb.so",), "libqt6gui6"),
+    "weston": (("libqwayland-generic.so", "libqwayland.so"), "qt6-wayland"),
 }
 COMMAND_TIMEOUT = 120
 
@@ -41,9 +43,10 @@ def main(argv):
     extra = dict(pair.split("=", 1) for pair in argv[2:split])
     command = argv[split + 1:]
 
-    plugin, package = PLUGINS[server]
-    if not os.path.exists(os.path.join(plugin_dir, plugin)):
-        sessions.skip(f"the Qt platform plugin {plugin} is not installed (Debian package {package})")
+    plugins, package = PLUGINS[server]
+    if not any(os.path.exists(os.path.join(plugin_dir, plugin)) for plugin in plugins):
+        sessions.skip(f"the Qt platform plugin {plugins[0]} is not installed "
+                      f"(Debian package {package})")
 
     environment = dict(os.environ)
     x11 = server in ("xvfb", "openbox")
