@@ -6,7 +6,9 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "toolkit/units/twips.h"
 
@@ -67,7 +69,11 @@ QFont layoutFont(const FontSetting& setting) {
     // The condensed face the layout names is narrower still than its substitute: without this the
     // number text shows four and a half of its five digits and "Auto- Spinner" is clipped.
     if (family == QLatin1String(font::kAgencyFb)) {
-        static const int stretch = stretchOfOwnWidth(font, kAgencyFbStretch);
+        // Measured once per style: the regular and the bold face may be files of either kind.
+        static std::array<int, 3> stretches{};
+        int& stretch = stretches.at(static_cast<std::size_t>(setting.style));
+        if (stretch == 0)
+            stretch = stretchOfOwnWidth(font, kAgencyFbStretch);
         font.setStretch(stretch);
     }
     return font;
