@@ -107,10 +107,11 @@ hardened "stack protector" symbols ' U __stack_chk_fail(@|$)'
 # Fortify turns a call into its checking form __<name>_chk only where the compiler knows the size
 # of the buffer but not that the call fits; a call proven safe, or into a buffer of unknown size,
 # stays plain. The plain calls that the C library has a checking form of are these, each
-# looked at: read() of a timer's 8-byte count into a std::uint64_t (proven safe), and memcpy and
-# memmove into the heap buffers of Qt and the standard library (size unknown). A new one means
-# a look at the new call, and at whether fortify is still on.
-audited="memcpy memmove read"
+# looked at: read() of a timer's 8-byte count into a std::uint64_t (proven safe), memcpy and
+# memmove into the heap buffers of Qt and the standard library (size unknown), and memset, with
+# which GCC 16 (Debian unstable) fills a new MainWindowControls' null pointers (the object's own
+# size: proven safe). A new one means a look at the new call, and at whether fortify is still on.
+audited="memcpy memmove memset read"
 libc=$(ldd "$program" | awk '/libc\.so/ {print $3}')
 nm -D --defined-only "$libc" |
     sed -n 's/^.* __\([a-z0-9_]*\)_chk\(@.*\)\{0,1\}$/\1/p' | sort -u >"$out/fortifiable"
