@@ -96,7 +96,7 @@ TEST_F(Countdown, EndsOneTickAfterReachingZero) {
                   "hide cell(3)", "hide cell(4)", "show endLabel", "show endPicture",
                   "hide pauseCountdownButton", "show countdownButton", "show autoSpinButton",
                   "hide pauseAutoSpinButton", "numberText=00000", "numberText=00000"}))
-        << "stopcount, then the tick's own writenumber";
+        << "endCountdown, then the tick's own writeNumberText";
 
     advanceMs(10000);
     EXPECT_EQ(clock.ticks().size(), 2u);
