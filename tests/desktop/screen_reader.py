@@ -242,7 +242,8 @@ def utterances(log):
 CONTROLS = {"Countdown Speed", "Countdown interval", "Spin", "Exit", "Spin interval",
             "Auto- Spinner", "Pause Spin", "Zero", "Countdown", "Pause", "Number", "Product",
             "Multiplier"}
-_FOCUS_SPOKEN = re.compile(r"(.+?) (?:push button|button|text|(?:horizontal )?slider)(?: \d+(?: \d+ percent)?)?\.?")
+_FOCUS_SPOKEN = re.compile(
+    r"(.+?) (?:push button|button|text|(?:horizontal )?slider)(?: \d+(?: \d+ percent)?)?\.?")
 
 
 def focus_named(text):
