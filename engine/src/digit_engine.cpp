@@ -4,12 +4,25 @@
 
 #include "whirlomat/digit_engine.h"
 
-#include <cassert>
+#include <cstdio>
 
 #include "whirlomat/borrow_step.h"
 #include "whirlomat/conversions.h"
 
 namespace whirlomat {
+
+namespace {
+
+// Every spin command sets spinCell to a cell before a step can use it, so this is a fault of the
+// program's own; debug builds say so, every build leaves the cells alone.
+void reportSpinCellOutOfRange([[maybe_unused]] int spinCell) {
+#ifndef NDEBUG
+    std::fprintf(stderr, "whirlomat: a spin step found spinCell %d, not a cell; it does nothing\n",
+                 spinCell);
+#endif
+}
+
+}  // namespace
 
 DigitEngine::DigitEngine(EngineControls& controls, RandomSource& randomSource)
     : controls_(controls), randomSource_(randomSource) {}
@@ -75,9 +88,12 @@ void DigitEngine::drawDigit() {
 }
 
 void DigitEngine::spinStep() {
+    if (!isCellIndex(spinCell)) {
+        reportSpinCellOutOfRange(spinCell);
+        return;
+    }
     controls_.setControlVisible(HideableControl::endLabel, false);
     drawDigit();
-    assert(spinCell >= 0 && spinCell < kCellCount);
     controls_.setCellCaption(spinCell, digitText(drawnDigit));
     --spinCell;
     if (spinCell == -1) {

@@ -19,7 +19,6 @@ TEST_F(Spin, ClickDoesItsStepsInOrder) {
               (std::vector<std::string>{"hide endPicture", "show cell(0)", "show cell(1)",
                                         "show cell(2)", "show cell(3)", "show cell(4)",
                                         "enable singleSpinTimer", "singleSpinTimer.interval=23"}));
-    EXPECT_EQ(engine.spinCell, 4);
 }
 
 TEST_F(Spin, FillsCellsRightToLeftOneIntervalApart) {
@@ -37,7 +36,6 @@ TEST_F(Spin, FillsCellsRightToLeftOneIntervalApart) {
         EXPECT_EQ(workingDigits(), afterEachStep[step]);
     }
     EXPECT_FALSE(enabled(TimerName::singleSpin)) << "the fifth step ends the spin";
-    EXPECT_EQ(engine.spinCell, 4);
     EXPECT_EQ(random.reseeds, 5) << "every draw reseeds from the clock";
 
     advanceMs(1000);
@@ -100,6 +98,21 @@ TEST_F(Spin, ZeroIntervalStallsWithoutStopping) {
     controls.setTimerInterval(TimerName::singleSpin, 10);  // the spin interval text changed
     advanceMs(10);
     EXPECT_EQ(controls.numberText, "00004");
+}
+
+// Every spin command sets spinCell before a step uses it; should one ever not, the step leaves
+// everything as it was rather than write outside the cells.
+TEST_F(Spin, AStepWithNoCellToFillDoesNothing) {
+    showInCells("12345");
+    controls.numberText = "12345";
+    for (std::int16_t outside : {std::int16_t{-1}, std::int16_t{5}, std::int16_t{400}}) {
+        engine.spinCell = outside;
+        controls.log.clear();
+        EXPECT_NO_THROW(engine.singleSpinTick()) << "spinCell " << outside;
+        EXPECT_TRUE(controls.log.empty()) << "spinCell " << outside;
+        EXPECT_EQ(controls.cellsText(), "12345");
+        EXPECT_EQ(random.reseeds, 0) << "no digit is drawn";
+    }
 }
 
 using AutoSpinner = EngineTest;

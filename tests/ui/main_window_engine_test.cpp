@@ -5,6 +5,7 @@
 // The digit engine on the real main window, driven by clicks; timers are ticked directly, so
 // the stories need no waiting. The engine's own timelines are tested on the virtual clock.
 
+#include "main_window/window_controls_adapter.h"
 #include "window_fixture.h"
 
 class MainWindowEngineTest : public QObject, public WindowFixture {
@@ -18,6 +19,7 @@ private slots:
     void countdownToTheEnd();
     void pauseAndZero();
     void numberTextClickZeroesOnlyTheCells();
+    void anIndexThatIsNotACellReachesNoCell();
 
 private:
     QString numberText() { return text("txtStart"); }
@@ -94,6 +96,25 @@ void MainWindowEngineTest::numberTextClickZeroesOnlyTheCells() {
     QCOMPARE(number->text(), QStringLiteral("12345"));
     QCOMPARE(text("txtCopy"), QStringLiteral("456765"));
     QCOMPARE(cells(), QStringLiteral("00000"));
+}
+
+// The engine never asks for such a cell; if a fault ever made it, the window's cells stay as they
+// are, in release builds too.
+void MainWindowEngineTest::anIndexThatIsNotACellReachesNoCell() {
+    QMainWindow host;
+    whirlomat::testing::ManualClock hostClock;
+    const whirlomat::MainWindowControls controls =
+        whirlomat::buildMainWindowControls(host, hostClock);
+    whirlomat::WindowControlsAdapter adapter(controls);
+    for (int outside : {-1, 5}) {
+        adapter.setCellCaption(outside, "7");
+        adapter.setCellVisible(outside, false);
+        QCOMPARE(adapter.cellCaption(outside), std::string());
+    }
+    for (const whirlomat::CaptionLabel* cell : controls.digitCells) {
+        QCOMPARE(cell->caption(), QStringLiteral("0"));
+        QVERIFY(!cell->isHidden());
+    }
 }
 
 QTEST_MAIN(MainWindowEngineTest)

@@ -8,9 +8,17 @@
 
 namespace whirlomat {
 
-CaptionLabel& WindowControlsAdapter::cell(int index) const {
-    Q_ASSERT(index >= 0 && index < kCellCount);
-    return *controls_.digitCells[static_cast<std::size_t>(index)];
+// The engine checks its indices; this check keeps a fault there from reaching past the cells in
+// any build. Debug builds say so.
+CaptionLabel* WindowControlsAdapter::cell(int index) const {
+    if (!isCellIndex(index)) {
+#ifndef QT_NO_DEBUG
+        qWarning("whirlomat: the engine asked for cell %d, which does not exist; nothing done",
+                 index);
+#endif
+        return nullptr;
+    }
+    return controls_.digitCells[static_cast<std::size_t>(index)];
 }
 
 QWidget& WindowControlsAdapter::widgetOf(HideableControl control) const {
@@ -32,15 +40,18 @@ QWidget& WindowControlsAdapter::widgetOf(HideableControl control) const {
 }
 
 std::string WindowControlsAdapter::cellCaption(int index) const {
-    return cell(index).caption().toStdString();
+    const CaptionLabel* label = cell(index);
+    return label ? label->caption().toStdString() : std::string();
 }
 
 void WindowControlsAdapter::setCellCaption(int index, std::string_view caption) {
-    cell(index).setCaption(toQString(caption));
+    if (CaptionLabel* label = cell(index))
+        label->setCaption(toQString(caption));
 }
 
 void WindowControlsAdapter::setCellVisible(int index, bool visible) {
-    cell(index).setVisible(visible);
+    if (CaptionLabel* label = cell(index))
+        label->setVisible(visible);
 }
 
 void WindowControlsAdapter::setControlVisible(HideableControl which, bool visible) {

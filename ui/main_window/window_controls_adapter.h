@@ -34,7 +34,7 @@ public:
     void setProductText(std::string_view text) override;
 
 private:
-    CaptionLabel& cell(int index) const;
+    CaptionLabel* cell(int index) const;  // null for an index that is not a cell
     QWidget& widgetOf(HideableControl control) const;
 
     const MainWindowControls& controls_;

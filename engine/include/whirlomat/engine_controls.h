@@ -15,6 +15,12 @@ namespace whirlomat {
 
 inline constexpr int kCellCount = 5;
 
+// Whether `index` names one of the digit cells. Every index that is not a loop bound is checked
+// with this before use, in every build: a wrong one is a no-op, never a write outside the cells.
+constexpr bool isCellIndex(int index) {
+    return index >= 0 && index < kCellCount;
+}
+
 // The main window's timers, by job; the window's layout table names them, start_values.h
 // gives their first intervals.
 enum class TimerName {
