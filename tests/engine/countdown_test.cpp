@@ -181,7 +181,9 @@ TEST_F(Countdown, EndingWhileTheAutoSpinnerRunsLeavesItRunning) {
     engine.autoSpinClicked();
     EXPECT_EQ(controls.cellsShown(), "+++--");
     EXPECT_TRUE(shown(HideableControl::pauseAutoSpinButton));
-    EXPECT_EQ(engine.spinCell, 4);
+    scriptDigits({8});
+    advanceMs(23);
+    EXPECT_EQ(controls.numberText, "00008") << "the click starts the next pass at cell 4 again";
 }
 
 }  // namespace

@@ -73,8 +73,7 @@ TEST_P(ZeroResets, StopsEveryTimerAndBringsTheWindowToRest) {
                                                       "cell(2)=0",
                                                       "cell(3)=0",
                                                       "cell(4)=0"}));
-    EXPECT_EQ(engine.spinCell, 5);
-    EXPECT_EQ(workingDigits(), digitsBefore) << "Zero leaves the working digits alone";
+    EXPECT_EQ(workingDigits(), digitsBefore) << "zeroClicked leaves the working digits alone";
 
     const auto ticksBefore = clock.ticks().size();
     clock.advance(Milliseconds(70000));
@@ -99,6 +98,17 @@ TEST_F(Reset, CountdownAfterZeroStartsFromZeroAndEndsAtItsFirstTick) {
     EXPECT_TRUE(shown(HideableControl::endLabel));
 }
 
+TEST_F(Reset, SpinAfterZeroInTheMiddleOfASpinStartsAgainAtTheRightmostCell) {
+    scriptDigits({1, 2, 3, 4, 5, 6});
+    engine.spinClicked();
+    advanceMs(46);  // cells 4 and 3
+    engine.zeroClicked();
+    engine.spinClicked();
+    advanceMs(23);
+    EXPECT_EQ(controls.cellsText(), "00003") << "the pass starts again at cell 4, from the cells";
+    EXPECT_EQ(controls.numberText, "00003");
+}
+
 TEST_F(Reset, NumberTextClickZeroesOnlyTheCells) {
     showInCells("12345");
     controls.numberText = "12345";
@@ -111,7 +121,6 @@ TEST_F(Reset, NumberTextClickZeroesOnlyTheCells) {
                                                       "cell(3)=0", "cell(4)=0"}));
     EXPECT_EQ(controls.numberText, "12345");
     EXPECT_EQ(controls.cellsShown(), "+-+-+");
-    EXPECT_EQ(engine.zeroedCell, 5);
 }
 
 TEST_F(Reset, NumberTextClickDuringACountdownLastsUntilTheNextTick) {

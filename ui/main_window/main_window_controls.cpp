@@ -122,11 +122,11 @@ void buildDigitArea(MainWindowControls& c) {
 void buildControlsPanel(MainWindowControls& c) {
     using namespace layout;
     QWidget* panel = c.controlsPanel;
-    c.buttonBand = make<GridShape>(panel, kButtonBand, QColor(Qt::black));
-    c.millisecondsLabel = makePanelLabel(panel, kMillisecondsLabel, texts::kMilliseconds);
-    c.countdownIntervalCaption =
-        makePanelLabel(panel, kCountdownIntervalCaption, texts::kCountdownSpeed);
-    c.spinIntervalCaption = makePanelLabel(panel, kSpinIntervalCaption, texts::kSpeedOfSpins);
+    make<GridShape>(panel, kButtonBand, QColor(Qt::black));
+    // These three never change, so the program keeps no handle on them (docs/deliberate-ways.md).
+    makePanelLabel(panel, kMillisecondsLabel, texts::kMilliseconds);
+    makePanelLabel(panel, kCountdownIntervalCaption, texts::kCountdownSpeed);
+    makePanelLabel(panel, kSpinIntervalCaption, texts::kSpeedOfSpins);
 
     c.countdownButton = makeButton(panel, kCountdownButton, texts::kCountdownButton);
     c.pauseCountdownButton = makeButton(panel, kPauseCountdownButton, texts::kPauseCountdownButton);
@@ -175,15 +175,15 @@ void buildTimers(MainWindowControls& c, TimerClock& clock) {
 void buildMenus(QMainWindow& window, MainWindowControls& c) {
     QMenuBar* bar = window.menuBar();
     bar->setObjectName(text(layout::kMenuBarName));
-    c.outputMenu = makeMenu(bar, layout::kOutputMenu);
-    c.cellCountItems = makeChoices(c.outputMenu, layout::kCellCountChoices);
+    QMenu* outputMenu = makeMenu(bar, layout::kOutputMenu);
+    c.cellCountItems = makeChoices(outputMenu, layout::kCellCountChoices);
 
-    c.visualMenu = makeMenu(bar, layout::kVisualMenu);
-    c.schemeItems = makeChoices(c.visualMenu, layout::kSchemeChoices);
-    makeSeparator(c.visualMenu, layout::kSchemesGridSeparator);
-    c.gridItems = makeChoices(c.visualMenu, layout::kGridChoices);
-    makeSeparator(c.visualMenu, layout::kGridControlsPanelSeparator);
-    c.controlsPanelItems = makeChoices(c.visualMenu, layout::kControlsPanelChoices);
+    QMenu* visualMenu = makeMenu(bar, layout::kVisualMenu);
+    c.schemeItems = makeChoices(visualMenu, layout::kSchemeChoices);
+    makeSeparator(visualMenu, layout::kSchemesGridSeparator);
+    c.gridItems = makeChoices(visualMenu, layout::kGridChoices);
+    makeSeparator(visualMenu, layout::kGridControlsPanelSeparator);
+    c.controlsPanelItems = makeChoices(visualMenu, layout::kControlsPanelChoices);
 }
 
 // Siblings painted later lie on top: raise from the bottom of each container up. The cells never
@@ -219,14 +219,16 @@ MainWindowControls buildMainWindowControls(QMainWindow& window, TimerClock& cloc
     installFontSubstitutes();
     MainWindowControls c;
 
-    c.clientArea = new ColourPanel(&window);
-    c.clientArea->setObjectName(text(layout::kClientAreaName));
-    c.clientArea->setFrameStyle(QFrame::NoFrame);
-    c.clientArea->setBackgroundColour(colour::kMenuText);
-    c.clientArea->setFont(layoutFont(layout::kWindowFont));
-    window.setCentralWidget(c.clientArea);
+    // The menu-text colour, seen only beyond the digit panel's edges once the window is enlarged
+    // (docs/deliberate-ways.md).
+    auto* clientArea = new ColourPanel(&window);
+    clientArea->setObjectName(text(layout::kClientAreaName));
+    clientArea->setFrameStyle(QFrame::NoFrame);
+    clientArea->setBackgroundColour(colour::kMenuText);
+    clientArea->setFont(layoutFont(layout::kWindowFont));
+    window.setCentralWidget(clientArea);
 
-    c.digitPanel = make<ColourPanel>(c.clientArea, layout::kDigitPanel);
+    c.digitPanel = make<ColourPanel>(clientArea, layout::kDigitPanel);
     c.digitPanel->setBackgroundColour(colour::kButtonFace);
     c.controlsPanel = make<ColourPanel>(c.digitPanel, layout::kControlsPanel);
     c.controlsPanel->setBackgroundColour(layout::kPanelGrey);

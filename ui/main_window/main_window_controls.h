@@ -25,8 +25,9 @@ class QMainWindow;
 
 namespace whirlomat {
 
+// What the program works on after it is built. The client area, the three panel labels, the button
+// band and the two menus are built too, but nothing changes them later, so they are not kept here.
 struct MainWindowControls {
-    ColourPanel* clientArea = nullptr;  // the client area; seen only beyond the digit panel
     ColourPanel* digitPanel = nullptr;
     ColourPanel* controlsPanel = nullptr;
 
@@ -48,19 +49,13 @@ struct MainWindowControls {
     TextBox* multiplierBox = nullptr;
     TextBox* productBox = nullptr;
     QSlider* countdownSlider = nullptr;
-    CaptionLabel* spinIntervalCaption = nullptr;
-    CaptionLabel* countdownIntervalCaption = nullptr;
-    CaptionLabel* millisecondsLabel = nullptr;
-    GridShape* buttonBand = nullptr;
 
     // In the order of TimerName.
     std::array<IntervalTimer*, kTimerNames.size()> timers{};
     IntervalTimer& timer(TimerName name) const { return *timers[static_cast<std::size_t>(name)]; }
 
     // Menu items in the order of their choice tables in the layout; the program marks them.
-    QMenu* outputMenu = nullptr;
     std::array<QAction*, layout::kCellCountChoices.size()> cellCountItems{};
-    QMenu* visualMenu = nullptr;
     std::array<QAction*, layout::kSchemeChoices.size()> schemeItems{};
     std::array<QAction*, layout::kGridChoices.size()> gridItems{};
     std::array<QAction*, layout::kControlsPanelChoices.size()> controlsPanelItems{};
