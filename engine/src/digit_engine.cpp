@@ -45,8 +45,9 @@ void DigitEngine::tick(TimerName timer) {
 
 // --- Copies between the cells, the working digits and the number text ------------------------
 
-// The cells are the record of the number: the engine reads them back after every step rather than
-// trust the working digits (docs/deliberate-ways.md).
+// The cells are the record of the number. They are read into the working digits when "Spin" or
+// "Countdown" is clicked, after a spin step's write, and after a countdown tick's own step, which
+// works on the working digits (docs/deliberate-ways.md).
 void DigitEngine::readCells() {
     digit1 = static_cast<std::int16_t>(captionValue(controls_.cellCaption(4)));
     digit2 = static_cast<std::int16_t>(captionValue(controls_.cellCaption(3)));
@@ -82,11 +83,14 @@ int DigitEngine::spinInterval() const {
 void DigitEngine::drawDigit() {
     randomSource_.reseedFromClock();
     const float r = randomSource_.nextUniform();
-    // In double, 9r + 1 gives the digit of the exact product for every float r; in float, four
-    // values of r just below a multiple of 1/9 round up to the next whole number, one digit high.
+    // In double (docs/deliberate-ways.md), 9r + 1 gives the digit of the exact product for every
+    // float r; in float, four values of r just below a multiple of 1/9 round up to the next whole
+    // number, one digit high.
     drawnDigit = static_cast<std::int16_t>(9.0 * static_cast<double>(r) + 1.0);
 }
 
+// Writes one cell, then reads all five back: a step takes up whatever the cells show, a click into
+// the number box included (docs/deliberate-ways.md).
 void DigitEngine::spinStep() {
     if (!isCellIndex(spinCell)) {
         reportSpinCellOutOfRange(spinCell);
@@ -105,6 +109,8 @@ void DigitEngine::spinStep() {
     writeNumberText();
 }
 
+// "Spin" reads the spin interval text when clicked; "Auto- Spinner" reads it only at its ticks, so
+// its first step comes at the timer's start interval (docs/deliberate-ways.md).
 void DigitEngine::spinClicked() {
     controls_.setControlVisible(HideableControl::endPicture, false);
     showAllCells(true);
@@ -161,6 +167,8 @@ void DigitEngine::pauseCountdownClicked() {
     controls_.setTimerEnabled(TimerName::countdown, false);
 }
 
+// Computes on the working digits first and reads the cells only after: a click into the number box
+// during a countdown is undone by the next tick (docs/deliberate-ways.md).
 void DigitEngine::countdownTick() {
     countUnits();
     readCells();
@@ -213,6 +221,9 @@ void DigitEngine::endCountdown() {
 
 // --- Reset commands ------------------------------------------------------------------------------
 
+// The cells come last, left to right. The working digits stay as they were, and spinCell past the
+// last cell: whatever steps next reads the cells or sets spinCell first. The spare timer is
+// disabled in its place among the others, though it never runs (docs/deliberate-ways.md).
 void DigitEngine::zeroClicked() {
     showAllCells(true);
     controls_.setNumberText("00000");

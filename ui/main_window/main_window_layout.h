@@ -34,7 +34,8 @@ inline constexpr FontSetting kButtonFont{font::kAgencyFb, 24, FontStyle::Bold};
 inline constexpr FontSetting kTextBoxFont{font::kAgencyFb, 30};
 inline constexpr FontSetting kIntervalCaptionFont{font::kMsSansSerif, 17.25};
 
-// The digit area.
+// The digit area. The panel is 29 twips taller than the client area, so its bottom edge never
+// shows at the first size (docs/deliberate-ways.md).
 inline constexpr ControlLayout kDigitPanel{"Frame2", {0, 0, 13335, 8444}};
 inline constexpr std::array<ControlLayout, kCellCount> kDigitCells{{
     {"Label1(0)", {1440, 120, 1935, 4935}, kDigitFont},
@@ -107,7 +108,8 @@ inline constexpr std::array kPlacements = {
     kButtonBand,
 };
 
-// The timers, by the job the engine knows them by.
+// The timers, by the job the engine knows them by. Timer2 never ticks and is kept all the same
+// (docs/deliberate-ways.md).
 struct TimerRow {
     TimerName timer;
     const char* name;
@@ -160,7 +162,8 @@ struct SchemeChoice {
     ColourScheme scheme;
     MarkOrder<4> marksWritten;
 };
-// Negative's mark is always written first, and Grey's before Fluro's once Fluro or Grey is chosen.
+// Negative's mark is always written first, and Grey's before Fluro's once Fluro or Grey is chosen
+// (docs/deliberate-ways.md).
 inline constexpr std::array<SchemeChoice, 4> kSchemeChoices{{
     {{"mnuNormal", texts::kNormal}, scheme::kNormal, {1, 0, 2, 3}},
     {{"mnuNeg", texts::kNegative}, scheme::kNegative, {1, 0, 2, 3}},
@@ -188,7 +191,8 @@ inline constexpr std::array<ShowHideChoice, 2> kControlsPanelChoices{{
 // The load step: the scheme it applies, then the marks, group after group in this order.
 inline constexpr std::size_t kLoadStepScheme = 2;  // Fluro
 inline constexpr LoadStepMarks<4> kLoadStepSchemeMarks{kLoadStepScheme, {1, 0, 3, 2}};
-inline constexpr LoadStepMarks<1> kLoadStepControlsPanelMarks{1, {1}};  // Hide is left as created
+// "Controls - Hide" is left unchecked, as created (docs/deliberate-ways.md).
+inline constexpr LoadStepMarks<1> kLoadStepControlsPanelMarks{1, {1}};
 inline constexpr LoadStepMarks<5> kLoadStepCellCountMarks{0, {4, 3, 2, 1, 0}};
 inline constexpr LoadStepMarks<2> kLoadStepGridMarks{1, {0, 1}};
 

@@ -42,7 +42,8 @@ inline constexpr const char* kControlsHide = QT_TRANSLATE_NOOP("MainWindow", "Co
 inline constexpr const char* kControlsShow = QT_TRANSLATE_NOOP("MainWindow", "Controls - Show");
 inline constexpr const char* kSeparator = "-";  // drawn as a line, never read
 
-// Buttons: the caption, then the tooltip.
+// Buttons: the caption, then the tooltip. "Pause" and "Pause Spin" take the tooltips of the buttons
+// they stand in for (docs/deliberate-ways.md).
 struct ButtonTexts {
     const char* caption;
     const char* toolTip;
@@ -75,7 +76,8 @@ inline constexpr const char* kSpeedOfSpins = QT_TRANSLATE_NOOP("MainWindow", "Sp
 // The end of a countdown: the label's caption, and the end picture's tooltip and spoken name.
 inline constexpr const char* kEndTime = QT_TRANSLATE_NOOP("MainWindow", "End Time");
 
-// Tooltips of the slider and the spin interval box.
+// Tooltips of the slider and the spin interval box. The slider's two blanks, like those of
+// "Grid  -Hide", are kept (docs/deliberate-ways.md).
 inline constexpr const char* kCountdownSliderTip =
     QT_TRANSLATE_NOOP("MainWindow", "Adjust Countdown Speed  in Milliseconds");
 inline constexpr const char* kSpinIntervalTip =

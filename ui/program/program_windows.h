@@ -23,7 +23,8 @@ public:
     MainWindow& mainWindow();
 
     // The program's single display window, created on first call but not shown; its slider
-    // writes into mainWindow(), creating that if need be.
+    // writes into mainWindow(), creating that if need be. Nothing in the program calls this
+    // but the tests: the window is kept working unopened (docs/deliberate-ways.md).
     DisplayWindow& displayWindow();
 
 private:

@@ -9,7 +9,8 @@
 // The engine owns only its integers. The cells, the number text, the buttons and the timers are
 // the window's; the engine reaches them through EngineControls, and the window calls the handler
 // bodies below when its buttons are clicked and its timers tick. Each handler does its steps in
-// a fixed order, which matters because every write may run a change handler inside it.
+// a fixed order, which is part of what the program promises: every write may run a change handler
+// inside it, and assistive technology hears of the changes in that order (docs/deliberate-ways.md).
 // The intervals and the product are kept by IntervalsAndProduct; colours and menus are the window's
 // own.
 

@@ -40,6 +40,9 @@ struct TextBoxStart {
     int maxLength;
 };
 
+// The spin interval text says 23 while the spin timers start at 333 and 500 ms, and the product
+// box's text is no product of the two before it: both stay so until something changes them
+// (docs/deliberate-ways.md).
 inline constexpr TextBoxStart kNumberBox{"00000", 5};
 inline constexpr TextBoxStart kCountdownIntervalBox{"93", 4};
 inline constexpr TextBoxStart kSpinIntervalBox{"23", 4};

@@ -7,9 +7,10 @@
 // tells it of every change of a label's caption or a text box's text at once, from inside the
 // write: at 1 ms that is thousands of messages a second over the accessibility bus, which a screen
 // reader falls minutes behind on while the whole desktop pays for them, and the pieces of text
-// that changed, which it reads out as fragments of a number. For a paced control, Qt's own
-// messages about its name and text are held back, and at the moments NotificationPace allows the
-// pacer tells what changed since it last told, read from the control as it is then:
+// that changed, which it reads out as fragments of a number. So a number is told at a person's pace
+// (docs/deliberate-ways.md). For a paced control, Qt's own messages about its name and text are
+// held back, and at the moments NotificationPace allows the pacer tells what changed since it last
+// told, read from the control as it is then:
 // - a text the program wrote (ProgramWrite) as the whole old text replaced by the whole new one,
 //   with no caret move, once a second, and where the focus is no sooner than the last text told
 //   can be said; a caption, twice a second;

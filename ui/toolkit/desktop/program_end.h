@@ -5,10 +5,10 @@
 #pragma once
 // Ending the program at once: every timer of its windows (all run on the program's clock) is
 // disabled and all input is refused before the event loop is told to quit, so no tick and no
-// handler of ours runs after the decision to end, not even for a click that was already queued. The
-// program ends so by "Exit", by closing its last window, and when another client destroys its
-// window (XDestroyWindow, as `xdotool windowclose` does), which Qt reports as no close event and
-// would go on running without any window.
+// handler of ours runs after the decision to end, not even for a click that was already queued
+// (docs/deliberate-ways.md). The program ends so by "Exit", by closing its last window, and when
+// another client destroys its window (XDestroyWindow, as `xdotool windowclose` does), which Qt
+// reports as no close event and would go on running without any window.
 
 #include <QObject>
 

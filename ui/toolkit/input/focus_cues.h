@@ -5,8 +5,9 @@
 #pragma once
 // Focus cues follow the keyboard, as a browser's :focus-visible does: a window shows where its
 // focus is only once the user works the keyboard in it, and a mouse press hides that again until
-// the next key. The focus itself never changes for it, and assistive technology hears of every
-// focus move whether the cues are shown or not.
+// the next key, so at first sight the window looks as it always has (docs/deliberate-ways.md). The
+// focus itself never changes for it, and assistive technology hears of every focus move whether
+// the cues are shown or not.
 //
 // Qt's styles read the window's Qt::WA_KeyboardFocusChange for their own focus drawing, so it
 // follows the same state and they and the focus ring agree. Work-around, needed on Qt 6.4, 6.8 and

@@ -4,7 +4,8 @@
 
 #pragma once
 // A repeating timer with an enabled flag and an interval of 0 to kMaxTimerInterval ms. Unlike a
-// bare QTimer, an enabled timer with interval 0 does not tick (and costs nothing while stalled),
+// bare QTimer, an enabled timer with interval 0 does not tick (and costs nothing while stalled):
+// it stalls without stopping, and goes on when given an interval (docs/deliberate-ways.md). Its
 // ticks keep to the grid of the moment it was (re)timed, so lateness never adds up, and ticks that
 // fell due while the program could not run are delivered late, one per pass of the event loop, so
 // the count of ticks keeps to the wall clock. The rules are those of TickSchedule; this class only
