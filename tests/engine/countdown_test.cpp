@@ -7,6 +7,9 @@
 
 #include "engine_fixture.h"
 
+// A test here that compares a whole log of writes pins an order the program promises: each handler
+// writes in a fixed order, as the record of deliberate ways says under "Orders are promises".
+
 namespace whirlomat::testing {
 namespace {
 
@@ -44,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountdownCase{"down_to_zero", "00003", {"00002", "00001", "00000"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The promised order of "Countdown".
 TEST_F(Countdown, ClickDoesItsStepsInOrder) {
     showInCells("00420");
     engine.startCountdownClicked();
@@ -55,6 +59,7 @@ TEST_F(Countdown, ClickDoesItsStepsInOrder) {
     EXPECT_EQ(controls.numberText, "00000") << "the click does not write the number text";
 }
 
+// The promised order of a tick: all five cells after each place changed, then the number text.
 TEST_F(Countdown, TickBorrowingThroughFourDigitsWritesTheCellsAtEveryLevel) {
     showInCells("10000");
     engine.startCountdownClicked();
@@ -69,6 +74,7 @@ TEST_F(Countdown, TickBorrowingThroughFourDigitsWritesTheCellsAtEveryLevel) {
     EXPECT_EQ(controls.log, expected);
 }
 
+// With the promised order of the end of a countdown.
 TEST_F(Countdown, EndsOneTickAfterReachingZero) {
     showInCells("00001");
     controls.controlVisible[HideableControl::autoSpinButton] = false;

@@ -7,6 +7,9 @@
 
 #include "engine_fixture.h"
 
+// A test here that compares a whole log of writes pins an order the program promises: each handler
+// writes in a fixed order, as the record of deliberate ways says under "Orders are promises".
+
 namespace whirlomat::testing {
 namespace {
 
@@ -42,6 +45,7 @@ protected:
     }
 };
 
+// With the promised order of "Zero": the cells last.
 TEST_P(ZeroResets, StopsEveryTimerAndBringsTheWindowToRest) {
     reachState(GetParam());
     controls.cellVisible = {false, true, false, true, false};
@@ -109,6 +113,7 @@ TEST_F(Reset, SpinAfterZeroInTheMiddleOfASpinStartsAgainAtTheRightmostCell) {
     EXPECT_EQ(controls.numberText, "00003");
 }
 
+// With the promised order of a click into the number box: cell 0 first.
 TEST_F(Reset, NumberTextClickZeroesOnlyTheCells) {
     showInCells("12345");
     controls.numberText = "12345";

@@ -7,11 +7,15 @@
 
 #include "engine_fixture.h"
 
+// A test here that compares a whole log of writes pins an order the program promises: each handler
+// writes in a fixed order, as the record of deliberate ways says under "Orders are promises".
+
 namespace whirlomat::testing {
 namespace {
 
 using Spin = EngineTest;
 
+// The promised order of "Spin".
 TEST_F(Spin, ClickDoesItsStepsInOrder) {
     controls.controlVisible[HideableControl::endPicture] = true;
     engine.spinClicked();

@@ -354,7 +354,8 @@ void MenusTest::marksAreWrittenAfterTheActionInTheirOrder_data() {
 }
 
 // With every mark set beforehand, each mark that the click writes shows as a change: the program's
-// writes, their order, that they follow the action and that other groups are left alone.
+// writes, their order (a promised one, as each handler's order is), that they follow the action
+// and that other groups are left alone.
 void MenusTest::marksAreWrittenAfterTheActionInTheirOrder() {
     QFETCH(QString, before);
     QFETCH(QString, item);

@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// Helpers for tests that drive the real main window: find its controls, click, type as a user
-// does (one edit replacing the box's text), and tick its timers directly. The window runs on a
-// manual clock, so its timers tick only when a test delivers their ticks.
+// Helpers for tests that drive the real main window: find its controls and timers, click, and type
+// as a user does (one edit replacing the box's text). The window runs on a manual clock, so its
+// timers tick only when a test ticks them: timer("Timer3")->tickNow().
 
 #include <QAction>
 #include <QApplication>
