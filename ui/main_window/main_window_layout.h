@@ -196,6 +196,34 @@ inline constexpr LoadStepMarks<1> kLoadStepControlsPanelMarks{1, {1}};
 inline constexpr LoadStepMarks<5> kLoadStepCellCountMarks{0, {4, 3, 2, 1, 0}};
 inline constexpr LoadStepMarks<2> kLoadStepGridMarks{1, {0, 1}};
 
+// A row's mark order names every item of its group once; a load step's names some of them, each
+// once. Checked when the program is built, since a short order would fill up with item 0.
+template <std::size_t Items, std::size_t N>
+constexpr bool eachItemAtMostOnce(const MarkOrder<N>& order) {
+    std::array<bool, Items> seen{};
+    for (std::size_t item : order) {
+        if (item >= Items || seen[item])
+            return false;
+        seen[item] = true;
+    }
+    return true;
+}
+template <typename Choice, std::size_t Items>
+constexpr bool everyRowWritesEveryMark(const std::array<Choice, Items>& choices) {
+    for (const Choice& row : choices)
+        if (row.marksWritten.size() != Items || !eachItemAtMostOnce<Items>(row.marksWritten))
+            return false;
+    return true;
+}
+static_assert(everyRowWritesEveryMark(kCellCountChoices));
+static_assert(everyRowWritesEveryMark(kSchemeChoices));
+static_assert(everyRowWritesEveryMark(kGridChoices));
+static_assert(everyRowWritesEveryMark(kControlsPanelChoices));
+static_assert(eachItemAtMostOnce<kSchemeChoices.size()>(kLoadStepSchemeMarks.order));
+static_assert(eachItemAtMostOnce<kControlsPanelChoices.size()>(kLoadStepControlsPanelMarks.order));
+static_assert(eachItemAtMostOnce<kCellCountChoices.size()>(kLoadStepCellCountMarks.order));
+static_assert(eachItemAtMostOnce<kGridChoices.size()>(kLoadStepGridMarks.order));
+
 // Fixed colours, 0x00BBGGRR.
 inline constexpr ColourValue kPanelGrey = 0x00C0C0C0;  // the controls panel and three text boxes
 inline constexpr ColourValue kDarkRed = 0x00000080;    // the text of those boxes
