@@ -56,7 +56,8 @@ void IntervalsAndProduct::numberChanged() {
 }
 
 void IntervalsAndProduct::updateProduct() {
-    // On overflow the product box keeps what it showed.
+    // On overflow the product box keeps what it showed; a longer product is cut by the box's
+    // character limit (docs/deliberate-ways.md).
     if (const auto text = productOf(controls_.numberText(), controls_.multiplierText()))
         controls_.setProductText(*text);
 }
