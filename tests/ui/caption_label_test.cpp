@@ -18,6 +18,7 @@ class CaptionLabelTest : public QObject {
 private slots:
     void rapidCaptionsReportAtOnceAndShowTheLatest();
     void unchangedCaptionReportsNothing();
+    void markupIsCaptionText();
 };
 
 void CaptionLabelTest::rapidCaptionsReportAtOnceAndShowTheLatest() {
@@ -53,6 +54,18 @@ void CaptionLabelTest::unchangedCaptionReportsNothing() {
     label.setCaption(QStringLiteral("6"));
     QCOMPARE(changes.count(), 1);
     QCOMPARE(label.text(), QStringLiteral("6"));  // a hidden label shows its caption at once
+}
+
+// A caption is drawn as written, tags and all: the label asks for the room that drawing takes, and
+// is named by the same text.
+void CaptionLabelTest::markupIsCaptionText() {
+    CaptionLabel label;
+    const QString caption = QStringLiteral("<b>93</b>");
+    label.setCaption(caption);
+    QCOMPARE(label.caption(), caption);
+    QCOMPARE(label.accessibleName(), caption);
+    QVERIFY2(label.sizeHint().width() >= QFontMetrics(label.font()).horizontalAdvance(caption),
+             "the label asks for less room than its caption is drawn in");
 }
 
 QTEST_MAIN(CaptionLabelTest)

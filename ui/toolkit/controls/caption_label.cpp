@@ -54,6 +54,9 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
     Q_UNUSED(factoryInstalled);
     paceForAssistiveTechnology(*this);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A caption is painted as plain text (drawCaption): QLabel need not look for markup in it on
+    // every write.
+    setTextFormat(Qt::PlainText);
     // An opaque label covers all of itself: nothing beneath it needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent, opaque_);
 }
