@@ -59,14 +59,20 @@ void TextBox::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
     if (event->type() != QEvent::FontChange)
         return;
-    numbersShaped_ = shapingChangesNumbers(font());
+    numbersShaped_.reset();
     followShaping();
 }
 
 // Only a change between a number and other text, or of the font, changes the font's strategy;
-// a countdown's writes leave it as it is.
+// a countdown's writes leave it as it is. A box not on screen keeps its shaping: the face is
+// checked at the first write that shows, not during the program's start-up.
 void TextBox::followShaping() {
-    const bool unshaped = !numbersShaped_ && isNumberText(text());
+    bool unshaped = false;
+    if (isVisible() && isNumberText(text())) {
+        if (!numbersShaped_)
+            numbersShaped_ = shapingChangesNumbers(font());
+        unshaped = !*numbersShaped_;
+    }
     if (unshaped == ((font().styleStrategy() & QFont::PreferNoShaping) != 0))
         return;
     QFont changed = font();

@@ -11,6 +11,7 @@
 // out without shaping where that comes out the same (number_shaping.h).
 
 #include <QLineEdit>
+#include <optional>
 
 namespace whirlomat {
 
@@ -36,8 +37,9 @@ private:
 
     // QLineEdit reports an edit that puts back the same text (typing "0" over a selected "0").
     QString reportedText_;
-    // Whether the font's shaping changes a number (number_shaping.h), as of its last change.
-    bool numbersShaped_ = true;
+    // Whether the font's shaping changes a number (number_shaping.h); unknown until needed after a
+    // change of font.
+    std::optional<bool> numbersShaped_;
 };
 
 }  // namespace whirlomat
