@@ -19,6 +19,7 @@ private slots:
     void rapidCaptionsReportAtOnceAndShowTheLatest();
     void unchangedCaptionReportsNothing();
     void markupIsCaptionText();
+    void newFontShowsAtOnce();
 };
 
 void CaptionLabelTest::rapidCaptionsReportAtOnceAndShowTheLatest() {
@@ -66,6 +67,25 @@ void CaptionLabelTest::markupIsCaptionText() {
     QCOMPARE(label.accessibleName(), caption);
     QVERIFY2(label.sizeHint().width() >= QFontMetrics(label.font()).horizontalAdvance(caption),
              "the label asks for less room than its caption is drawn in");
+}
+
+// A label keeps finished pictures of its captions; one painted after a change of font is the new
+// font's, as a label made with that font paints it.
+void CaptionLabelTest::newFontShowsAtOnce() {
+    CaptionLabel label;
+    label.resize(120, 120);
+    label.setCaption(QStringLiteral("8"));
+    const QImage before = label.grab().toImage();
+    QFont larger = label.font();
+    larger.setPixelSize(90);
+    label.setFont(larger);
+    CaptionLabel reference;
+    reference.resize(label.size());
+    reference.setFont(larger);
+    reference.setCaption(QStringLiteral("8"));
+    const QImage after = label.grab().toImage();
+    QVERIFY2(after != before, "the caption was painted in the old font");
+    QCOMPARE(after, reference.grab().toImage());
 }
 
 QTEST_MAIN(CaptionLabelTest)

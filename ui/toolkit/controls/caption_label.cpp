@@ -102,7 +102,9 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
     const QColor ground = resolveColour(background_, palette());
     // The ratio of what is painted on: a grab into a 1x pixmap needs the 1x picture.
     const qreal ratio = painter.device()->devicePixelRatioF();
-    const QString key = u"whirlomat::CaptionLabel|" % text() % u'|' % font().key() % u'|' %
+    if (fontKey_.isEmpty())
+        fontKey_ = font().key();
+    const QString key = u"whirlomat::CaptionLabel|" % text() % u'|' % fontKey_ % u'|' %
                         QString::number(ground.rgba(), 16) % u'|' %
                         QString::number(resolveColour(text_, palette()).rgba(), 16) % u'|' %
                         QString::number(width()) % u'x' % QString::number(height()) % u'|' %
@@ -118,6 +120,12 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
         QPixmapCache::insert(key, picture);
     }
     painter.drawPixmap(0, 0, picture);
+}
+
+void CaptionLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fontKey_.clear();
 }
 
 void CaptionLabel::drawCaption(QPainter& painter) const {
