@@ -17,19 +17,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
+#include "busy_elsewhere.h"
 #include "figure.h"
+#include "median.h"
 
 extern char** environ;
 
 namespace {
 
+using whirlomat::bench::BusyElsewhere;
 using whirlomat::bench::Goal;
+using whirlomat::bench::median;
 using whirlomat::bench::printFigure;
 using whirlomat::bench::printUnmeasured;
 
@@ -90,12 +92,6 @@ Start runOnce(const char* program) {
     return result;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 struct Runs {
     std::vector<double> firstPaint, whole, cpu, peak;
 
@@ -107,44 +103,6 @@ struct Runs {
         cpu.push_back(start.cpuMs);
         peak.push_back(start.peakMegabytes);
     }
-};
-
-// The share of all cores that other processes kept busy, from /proc/stat and the CPU time of our
-// own children over the same span.
-class BusyElsewhere {
-public:
-    BusyElsewhere() : machine_(machineSeconds()), children_(childrenSeconds()) {}
-
-    double percent() const {
-        const auto [busy, total] = machineSeconds();
-        const double others = busy - machine_.first - (childrenSeconds() - children_);
-        return total > machine_.second ? 100 * std::max(0.0, others) / (total - machine_.second)
-                                       : 0;
-    }
-
-private:
-    // Busy and total core seconds since boot.
-    static std::pair<double, double> machineSeconds() {
-        std::ifstream stat("/proc/stat");
-        std::string cpu;
-        stat >> cpu;
-        unsigned long long busy = 0, total = 0, value = 0;
-        for (int field = 0; field < 8 && stat >> value; ++field) {
-            total += value;
-            if (field != 3 && field != 4)  // idle and iowait
-                busy += value;
-        }
-        const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
-        return {static_cast<double>(busy) / tick, static_cast<double>(total) / tick};
-    }
-    static double childrenSeconds() {
-        rusage usage{};
-        getrusage(RUSAGE_CHILDREN, &usage);
-        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    }
-
-    std::pair<double, double> machine_;
-    double children_;
 };
 
 }  // namespace

@@ -18,6 +18,8 @@ class CaptionLabelTest : public QObject {
 private slots:
     void rapidCaptionsReportAtOnceAndShowTheLatest();
     void unchangedCaptionReportsNothing();
+    void markupIsCaptionText();
+    void newFontShowsAtOnce();
 };
 
 void CaptionLabelTest::rapidCaptionsReportAtOnceAndShowTheLatest() {
@@ -53,6 +55,37 @@ void CaptionLabelTest::unchangedCaptionReportsNothing() {
     label.setCaption(QStringLiteral("6"));
     QCOMPARE(changes.count(), 1);
     QCOMPARE(label.text(), QStringLiteral("6"));  // a hidden label shows its caption at once
+}
+
+// A caption is drawn as written, tags and all: the label asks for the room that drawing takes, and
+// is named by the same text.
+void CaptionLabelTest::markupIsCaptionText() {
+    CaptionLabel label;
+    const QString caption = QStringLiteral("<b>93</b>");
+    label.setCaption(caption);
+    QCOMPARE(label.caption(), caption);
+    QCOMPARE(label.accessibleName(), caption);
+    QVERIFY2(label.sizeHint().width() >= QFontMetrics(label.font()).horizontalAdvance(caption),
+             "the label asks for less room than its caption is drawn in");
+}
+
+// A label keeps finished pictures of its captions; one painted after a change of font is the new
+// font's, as a label made with that font paints it.
+void CaptionLabelTest::newFontShowsAtOnce() {
+    CaptionLabel label;
+    label.resize(120, 120);
+    label.setCaption(QStringLiteral("8"));
+    const QImage before = label.grab().toImage();
+    QFont larger = label.font();
+    larger.setPixelSize(90);
+    label.setFont(larger);
+    CaptionLabel reference;
+    reference.resize(label.size());
+    reference.setFont(larger);
+    reference.setCaption(QStringLiteral("8"));
+    const QImage after = label.grab().toImage();
+    QVERIFY2(after != before, "the caption was painted in the old font");
+    QCOMPARE(after, reference.grab().toImage());
 }
 
 QTEST_MAIN(CaptionLabelTest)

@@ -54,6 +54,9 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
     Q_UNUSED(factoryInstalled);
     paceForAssistiveTechnology(*this);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A caption is painted as plain text (drawCaption): QLabel need not look for markup in it on
+    // every write.
+    setTextFormat(Qt::PlainText);
     // An opaque label covers all of itself: nothing beneath it needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent, opaque_);
 }
@@ -99,7 +102,9 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
     const QColor ground = resolveColour(background_, palette());
     // The ratio of what is painted on: a grab into a 1x pixmap needs the 1x picture.
     const qreal ratio = painter.device()->devicePixelRatioF();
-    const QString key = u"whirlomat::CaptionLabel|" % text() % u'|' % font().key() % u'|' %
+    if (fontKey_.isEmpty())
+        fontKey_ = font().key();
+    const QString key = u"whirlomat::CaptionLabel|" % text() % u'|' % fontKey_ % u'|' %
                         QString::number(ground.rgba(), 16) % u'|' %
                         QString::number(resolveColour(text_, palette()).rgba(), 16) % u'|' %
                         QString::number(width()) % u'x' % QString::number(height()) % u'|' %
@@ -115,6 +120,12 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
         QPixmapCache::insert(key, picture);
     }
     painter.drawPixmap(0, 0, picture);
+}
+
+void CaptionLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fontKey_.clear();
 }
 
 void CaptionLabel::drawCaption(QPainter& painter) const {

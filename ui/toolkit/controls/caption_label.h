@@ -37,6 +37,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void drawCaption(QPainter& painter) const;
@@ -46,6 +47,9 @@ private:
     ColourValue text_ = colour::kButtonText;
     bool opaque_ = true;
     bool announcedWhenShown_ = false;
+    // The font's part of the picture's cache key: QFont::key writes out every attribute, too dear
+    // to do again on every paint at the screen's rate.
+    QString fontKey_;
 };
 
 }  // namespace whirlomat

@@ -12,6 +12,7 @@
 #include "toolkit/controls/text_box_interface.h"
 #include "toolkit/input/caret_blink_timeout.h"
 #include "toolkit/painting/base_style.h"
+#include "toolkit/painting/number_shaping.h"
 #include "toolkit/painting/text_box_border_style.h"
 
 namespace whirlomat {
@@ -38,6 +39,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     installTextBoxInterface();
     paceForAssistiveTechnology(*this);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        followShaping();
         if (text == reportedText_)
             return;
         reportedText_ = text;
@@ -51,6 +53,33 @@ void TextBox::write(const QString& text) {
     // Someone typing here keeps the caret after what they typed.
     if (!hasFocus())
         setCursorPosition(0);
+}
+
+void TextBox::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() != QEvent::FontChange)
+        return;
+    numbersShaped_.reset();
+    followShaping();
+}
+
+// Only a change between a number and other text, or of the font, changes the font's strategy;
+// a countdown's writes leave it as it is. A box not on screen keeps its shaping: the face is
+// checked at the first write that shows, not during the program's start-up.
+void TextBox::followShaping() {
+    bool unshaped = false;
+    if (isVisible() && isNumberText(text())) {
+        if (!numbersShaped_)
+            numbersShaped_ = shapingChangesNumbers(font());
+        unshaped = !*numbersShaped_;
+    }
+    if (unshaped == ((font().styleStrategy() & QFont::PreferNoShaping) != 0))
+        return;
+    QFont changed = font();
+    changed.setStyleStrategy(
+        unshaped ? QFont::StyleStrategy(changed.styleStrategy() | QFont::PreferNoShaping)
+                 : QFont::StyleStrategy(changed.styleStrategy() & ~QFont::PreferNoShaping));
+    setFont(changed);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -20,10 +20,14 @@ struct ControlLayout {
     FontSetting font = {};
 };
 
-// Names, places and fonts `control` as its row says.
+// Names, places and fonts `control` as its row says. Its size is fixed at the row's: then a change
+// of what it shows (a label's caption, on every tick) posts no layout request to its container,
+// which has no layout to redo, and so does not wake the event loop once more.
 inline void applyLayout(QWidget& control, const ControlLayout& row) {
     control.setObjectName(QString::fromLatin1(row.name));
-    control.setGeometry(toPixels(row.place));
+    const QRect place = toPixels(row.place);
+    control.setGeometry(place);
+    control.setFixedSize(place.size());
     if (row.font.family)
         control.setFont(layoutFont(row.font));
 }

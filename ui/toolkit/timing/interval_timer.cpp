@@ -85,15 +85,33 @@ void IntervalTimer::tickNow() {
     deliver(std::max(*due, clock_.now()));
 }
 
+// The kernel timer repeats on the schedule's grid, so that a tick on time needs no new deadline:
+// at 1 ms a system call per tick is a good part of what a tick costs.
 void IntervalTimer::arm() {
     if (fd_ < 0)
         return;
+    const auto due = schedule_.nextDue();
+    // On the grid the kernel timer repeats on, it falls due by itself at the pending tick or
+    // before it (then onKernelTimer waits on); a tick already past is caught up at once below.
+    if (due && onArmedGrid(*due) && *due > clock_.now())
+        return;
     itimerspec deadline{};  // all zero disarms
-    if (const auto due = schedule_.nextDue())
+    armedInterval_ = 0;
+    if (due) {
+        // A moment already past fires at once: a tick missed meanwhile comes on the next pass of
+        // the event loop, after what else is waiting there.
         deadline.it_value = toTimespec(*due);
-    // A moment already past fires at once: a tick missed meanwhile comes on the next pass of the
-    // event loop, after what else is waiting there.
+        deadline.it_interval = toTimespec(std::chrono::milliseconds(interval()));
+        armedFirst_ = *due;
+        armedInterval_ = interval();
+    }
     timerfd_settime(fd_, TFD_TIMER_ABSTIME, &deadline, nullptr);
+}
+
+bool IntervalTimer::onArmedGrid(Nanoseconds due) const {
+    const Nanoseconds period = std::chrono::milliseconds(armedInterval_);
+    return armedInterval_ != 0 && armedInterval_ == interval() && due >= armedFirst_ &&
+           (due - armedFirst_) % period == Nanoseconds{};
 }
 
 void IntervalTimer::onKernelTimer() {

@@ -56,12 +56,16 @@ signals:
 private:
     void onKernelTimer();
     void arm();
+    // Whether the kernel timer, as last armed, repeats on a grid through due.
+    bool onArmedGrid(Nanoseconds due) const;
     void deliver(Nanoseconds now);
 
     TimerClock& clock_;
     TickSchedule schedule_;
     int fd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
+    Nanoseconds armedFirst_{};  // the kernel timer's first expiry and its period; 0: disarmed
+    int armedInterval_ = 0;
 };
 
 }  // namespace whirlomat

@@ -1,0 +1,201 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
+// What a tick at 1 ms costs beyond waking up: the CPU of the real window during a 1 ms countdown
+// and during the 1 ms auto-spinner (tick_load), each against a Qt program that only wakes every
+// millisecond (tick_floor). The two are started in turn, a sample each, for several rounds, so
+// that what else the machine does falls on both alike; each round gives one ratio, and the median
+// and spread of the ratios are printed. A sample is the process's user and system time from
+// /proc/PID/stat over a fixed window, begun a second after the timer ticks at 1 ms.
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "busy_elsewhere.h"
+#include "figure.h"
+#include "median.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace whirlomat::bench;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kSettle = std::chrono::seconds(1);  // first paints and warm caches: not counted
+constexpr auto kStartLimit = std::chrono::seconds(30);
+
+// User and system time of the whole process so far, in seconds (fields 14 and 15 of
+// /proc/PID/stat, counted after the command name, which may hold spaces).
+std::optional<double> processCpuSeconds(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos)
+        return std::nullopt;
+    std::istringstream fields(stat.substr(nameEnd + 2));
+    std::string field;
+    for (int i = 3; i < 14 && fields >> field; ++i) {
+    }
+    unsigned long long user = 0, system = 0;
+    if (!(fields >> user >> system))
+        return std::nullopt;
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Waits until the child writes its "ticking" line; false if it ends or stays silent first.
+bool waitUntilTicking(int out) {
+    std::string text;
+    const auto limit = Clock::now() + kStartLimit;
+    while (text.find("ticking\n") == std::string::npos) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(limit - Clock::now()).count();
+        pollfd ready{out, POLLIN, 0};
+        if (left <= 0 || poll(&ready, 1, static_cast<int>(left)) <= 0)
+            return false;
+        char buffer[64];
+        const ssize_t n = read(out, buffer, sizeof buffer);
+        if (n <= 0)
+            return false;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Starts the program, lets it settle once it ticks, and returns its CPU over the sample as a
+// percentage of one core; nothing if it did not start ticking or ended early.
+std::optional<double> sampleCpu(const std::vector<std::string>& command,
+                                std::chrono::seconds sample) {
+    int out[2];
+    if (pipe(out) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<char*> args;
+    for (const std::string& arg : command)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return std::nullopt;
+    }
+    std::optional<double> percent;
+    if (waitUntilTicking(out[0])) {
+        std::this_thread::sleep_for(kSettle);
+        const auto cpuStart = processCpuSeconds(pid);
+        const auto wallStart = Clock::now();
+        std::this_thread::sleep_for(sample);
+        const auto cpuEnd = processCpuSeconds(pid);
+        const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
+        if (cpuStart && cpuEnd)
+            percent = 100 * (*cpuEnd - *cpuStart) / wall;
+    }
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(out[0]);
+    // A program that ended by itself during the sample did not tick all through it.
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGTERM)
+        return std::nullopt;
+    return percent;
+}
+
+std::string formatted(const char* format, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+struct Run {
+    std::string name;   // as in the figure's name
+    std::string mode;   // tick_load's argument
+    double target = 0;  // of the median ratio
+    std::vector<double> program, floor, ratios;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr,
+                     "usage: %s path/to/whirlomat_tick_load path/to/whirlomat_tick_floor "
+                     "[rounds [seconds per sample]]\n",
+                     argv[0]);
+        return 2;
+    }
+    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 4;
+    const std::chrono::seconds sample(argc > 4 ? std::max(1, std::atoi(argv[4])) : 10);
+    const char* platformEnv = std::getenv("QT_QPA_PLATFORM");
+    const std::string prefix = "tick." + std::string(platformEnv ? platformEnv : "default") + ".";
+
+    std::vector<Run> runs = {{"countdown.1ms", "countdown", 2.0, {}, {}, {}},
+                             {"spin.auto.1ms", "spinner", 2.5, {}, {}, {}}};
+    const BusyElsewhere busyElsewhere;
+    for (int round = 0; round < rounds; ++round) {
+        for (Run& run : runs) {
+            // Taking turns in both orders: neither always comes first after the other ended.
+            const bool programFirst = round % 2 == 0;
+            std::optional<double> program, floor;
+            if (programFirst)
+                program = sampleCpu({argv[1], run.mode}, sample);
+            floor = sampleCpu({argv[2]}, sample);
+            if (!programFirst)
+                program = sampleCpu({argv[1], run.mode}, sample);
+            if (!program || !floor || *floor <= 0)
+                continue;
+            run.program.push_back(*program);
+            run.floor.push_back(*floor);
+            run.ratios.push_back(*program / *floor);
+        }
+    }
+
+    const std::string over = std::to_string(sample.count()) + " s samples";
+    for (const Run& run : runs) {
+        const std::string name = prefix + run.name + ".";
+        if (run.ratios.empty()) {
+            printUnmeasured(name + "ratio_median", "no round ticked all through its samples");
+            continue;
+        }
+        const auto [low, high] = std::minmax_element(run.ratios.begin(), run.ratios.end());
+        std::string each;
+        for (const double ratio : run.ratios) {
+            if (!each.empty())
+                each.push_back(' ');
+            each.append(formatted("%.2f", ratio));
+        }
+        const std::string rounds = std::to_string(run.ratios.size()) + " rounds";
+        printFigure(name + "cpu_median", median(run.program), "%", Goal::None, 0,
+                    "of one core, median of " + rounds + " of " + over);
+        printFigure(name + "floor_cpu_median", median(run.floor), "%", Goal::None, 0,
+                    "the empty 1 ms Qt timer's, in turn with it");
+        printFigure(name + "ratio_median", median(run.ratios), "x", Goal::AtMost, run.target,
+                    "median over " + rounds + " of program / floor: " + each);
+        printFigure(name + "ratio_spread", *high - *low, "x", Goal::None, 0,
+                    "from " + formatted("%.2f", *low) + " to " + formatted("%.2f", *high));
+    }
+    printFigure(prefix + "machine_busy_elsewhere", busyElsewhere.percent(), "%", Goal::None, 0,
+                "of " + std::to_string(std::thread::hardware_concurrency()) +
+                    " cores, the X server's included, while the runs took turns");
+    return 0;
+}

@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
+// A number in the main window's text boxes is laid out without shaping where that comes out the
+// same: the box shows exactly the pixels of a plain line edit that shapes its text, in the same
+// face, style, colours and place. Any other text keeps its shaping.
+
+#include <QtTest>
+
+#include "toolkit/painting/number_shaping.h"
+#include "window_fixture.h"
+
+class NumberBoxPixelsTest : public QObject, public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        openWindow();
+        window->activateWindow();
+    }
+    void cleanup() { window.reset(); }
+
+    void aBoxLooksAsWithShaping_data();
+    void aBoxLooksAsWithShaping();
+};
+
+void NumberBoxPixelsTest::aBoxLooksAsWithShaping_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("number");
+    QTest::newRow("number of ones") << u"txtStart"_qs << u"11111"_qs << true;
+    QTest::newRow("number of every digit") << u"txtStart"_qs << u"90817"_qs << true;
+    QTest::newRow("product with exponent") << u"txtCopy"_qs << u"-1.17E+11"_qs << true;
+    QTest::newRow("product of ones and sevens") << u"txtCopy"_qs << u"711771117"_qs << true;
+    QTest::newRow("words in the number box") << u"txtStart"_qs << u"To AV"_qs << false;
+    QTest::newRow("words in the product box") << u"txtCopy"_qs << u"Wave fi 1"_qs << false;
+}
+
+void NumberBoxPixelsTest::aBoxLooksAsWithShaping() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(bool, number);
+    auto* written = child<whirlomat::TextBox>(*window, box.toLatin1().constData());
+    written->write(text);
+    QCOMPARE(written->text(), text);
+    QCOMPARE((written->font().styleStrategy() & QFont::PreferNoShaping) != 0,
+             number && !whirlomat::shapingChangesNumbers(written->font()));
+
+    // A line edit as Qt makes it, hidden beside the box: it shapes whatever it shows.
+    QLineEdit shaped(written->parentWidget());
+    QFont font = written->font();
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() & ~QFont::PreferNoShaping));
+    shaped.setFont(font);
+    shaped.setStyle(written->style());
+    shaped.setPalette(written->palette());
+    shaped.setAlignment(written->alignment());
+    shaped.setGeometry(written->geometry());
+    shaped.setText(text);
+    shaped.setCursorPosition(written->cursorPosition());
+    const QImage seen = written->grab().toImage();
+    const QImage expected = shaped.grab().toImage();
+    QVERIFY2(seen == expected,
+             qPrintable(
+                 u"%1 showed \"%2\" otherwise than a line edit that shapes it"_qs.arg(box, text)));
+}
+
+QTEST_MAIN(NumberBoxPixelsTest)
+#include "number_box_pixels_test.moc"
