@@ -29,12 +29,18 @@ void NumberBoxPixelsTest::aBoxLooksAsWithShaping_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("number");
-    QTest::newRow("number of ones") << u"txtStart"_qs << u"11111"_qs << true;
-    QTest::newRow("number of every digit") << u"txtStart"_qs << u"90817"_qs << true;
-    QTest::newRow("product with exponent") << u"txtCopy"_qs << u"-1.17E+11"_qs << true;
-    QTest::newRow("product of ones and sevens") << u"txtCopy"_qs << u"711771117"_qs << true;
-    QTest::newRow("words in the number box") << u"txtStart"_qs << u"To AV"_qs << false;
-    QTest::newRow("words in the product box") << u"txtCopy"_qs << u"Wave fi 1"_qs << false;
+    QTest::newRow("number of ones")
+        << QStringLiteral("txtStart") << QStringLiteral("11111") << true;
+    QTest::newRow("number of every digit")
+        << QStringLiteral("txtStart") << QStringLiteral("90817") << true;
+    QTest::newRow("product with exponent")
+        << QStringLiteral("txtCopy") << QStringLiteral("-1.17E+11") << true;
+    QTest::newRow("product of ones and sevens")
+        << QStringLiteral("txtCopy") << QStringLiteral("711771117") << true;
+    QTest::newRow("words in the number box")
+        << QStringLiteral("txtStart") << QStringLiteral("To AV") << false;
+    QTest::newRow("words in the product box")
+        << QStringLiteral("txtCopy") << QStringLiteral("Wave fi 1") << false;
 }
 
 void NumberBoxPixelsTest::aBoxLooksAsWithShaping() {
@@ -61,8 +67,8 @@ void NumberBoxPixelsTest::aBoxLooksAsWithShaping() {
     const QImage seen = written->grab().toImage();
     const QImage expected = shaped.grab().toImage();
     QVERIFY2(seen == expected,
-             qPrintable(
-                 u"%1 showed \"%2\" otherwise than a line edit that shapes it"_qs.arg(box, text)));
+             qPrintable(QStringLiteral("%1 showed \"%2\" otherwise than a line edit that shapes it")
+                            .arg(box, text)));
 }
 
 QTEST_MAIN(NumberBoxPixelsTest)
