@@ -63,9 +63,10 @@ void TextBox::changeEvent(QEvent* event) {
     followShaping();
 }
 
-// Only a change between a number and other text, or of the font, changes the font's strategy;
-// a countdown's writes leave it as it is. A box not on screen keeps its shaping: the face is
-// checked at the first write that shows, not during the program's start-up.
+// The font's strategy says PreferNoShaping while the box shows a number its face lays out alike
+// both ways (docs/deliberate-ways.md). Only a change between a number and other text, or of the
+// font, changes it; a countdown's writes leave it as it is. A box not on screen keeps its shaping:
+// the face is checked at the first write that shows, not during the program's start-up.
 void TextBox::followShaping() {
     bool unshaped = false;
     if (isVisible() && isNumberText(text())) {

@@ -22,7 +22,8 @@ struct ControlLayout {
 
 // Names, places and fonts `control` as its row says. Its size is fixed at the row's: then a change
 // of what it shows (a label's caption, on every tick) posts no layout request to its container,
-// which has no layout to redo, and so does not wake the event loop once more.
+// which has no layout to redo, and so does not wake the event loop once more
+// (docs/deliberate-ways.md).
 inline void applyLayout(QWidget& control, const ControlLayout& row) {
     control.setObjectName(QString::fromLatin1(row.name));
     const QRect place = toPixels(row.place);

@@ -9,7 +9,7 @@
 // exponent) in a face where shaping changes no glyph and moves none in any pair of those
 // characters (no kerning, no ligature among them), the glyphs Qt picks without shaping are the
 // same glyphs in the same places. Any other text, or a face that kerns a pair such as "11", keeps
-// its shaping.
+// its shaping (docs/deliberate-ways.md).
 
 class QFont;
 class QString;
