@@ -101,8 +101,8 @@ void MainWindowEngineTest::numberTextClickZeroesOnlyTheCells() {
 // The engine never asks for such a cell; if a fault ever made it, the window's cells stay as they
 // are, in release builds too.
 void MainWindowEngineTest::anIndexThatIsNotACellReachesNoCell() {
+    whirlomat::testing::ManualClock hostClock;  // outlives the window's timers
     QMainWindow host;
-    whirlomat::testing::ManualClock hostClock;
     const whirlomat::MainWindowControls controls =
         whirlomat::buildMainWindowControls(host, hostClock);
     whirlomat::WindowControlsAdapter adapter(controls);
