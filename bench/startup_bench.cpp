@@ -8,7 +8,6 @@
 // Widgets window costs, started alternately with it in the same run: on a shared machine only the
 // ratio of the two says how much the program adds.
 
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,10 +21,9 @@
 #include <vector>
 
 #include "busy_elsewhere.h"
+#include "child_output.h"
 #include "figure.h"
 #include "median.h"
-
-extern char** environ;
 
 namespace {
 
@@ -34,6 +32,7 @@ using whirlomat::bench::Goal;
 using whirlomat::bench::median;
 using whirlomat::bench::printFigure;
 using whirlomat::bench::printUnmeasured;
+using whirlomat::bench::startWithOutput;
 
 long long monotonicNanoseconds() {
     timespec now{};
@@ -55,31 +54,18 @@ struct Start {
 
 Start runOnce(const char* program) {
     Start result;
-    int out[2];
-    if (pipe(out) != 0)
-        return result;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    char* args[] = {const_cast<char*>(program), nullptr};
-    pid_t pid = 0;
     const long long started = monotonicNanoseconds();
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, args, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
+    const auto child = startWithOutput({program});
+    if (!child)
         return result;
-    }
     std::string text;
     char buffer[64];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+    for (ssize_t n; (n = read(child->output, buffer, sizeof buffer)) > 0;)
         text.append(buffer, static_cast<std::size_t>(n));
-    close(out[0]);
+    close(child->output);
     int status = 0;
     rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    wait4(child->pid, &status, 0, &usage);
     const long long ended = monotonicNanoseconds();
     const long long painted = std::atoll(text.c_str());
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || painted < started)

@@ -11,7 +11,6 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,10 +26,9 @@
 #include <vector>
 
 #include "busy_elsewhere.h"
+#include "child_output.h"
 #include "figure.h"
 #include "median.h"
-
-extern char** environ;
 
 namespace {
 
@@ -81,27 +79,12 @@ bool waitUntilTicking(int out) {
 // percentage of one core; nothing if it did not start ticking or ended early.
 std::optional<double> sampleCpu(const std::vector<std::string>& command,
                                 std::chrono::seconds sample) {
-    int out[2];
-    if (pipe(out) != 0)
+    const auto child = startWithOutput(command);
+    if (!child)
         return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char*> args;
-    for (const std::string& arg : command)
-        args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        return std::nullopt;
-    }
+    const pid_t pid = child->pid;
     std::optional<double> percent;
-    if (waitUntilTicking(out[0])) {
+    if (waitUntilTicking(child->output)) {
         std::this_thread::sleep_for(kSettle);
         const auto cpuStart = processCpuSeconds(pid);
         const auto wallStart = Clock::now();
@@ -114,7 +97,7 @@ std::optional<double> sampleCpu(const std::vector<std::string>& command,
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
-    close(out[0]);
+    close(child->output);
     // A program that ended by itself during the sample did not tick all through it.
     if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGTERM)
         return std::nullopt;
