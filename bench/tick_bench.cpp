@@ -6,8 +6,8 @@
 // and during the 1 ms auto-spinner (tick_load), each against a Qt program that only wakes every
 // millisecond (tick_floor). The two are started in turn, a sample each, for several rounds, so
 // that what else the machine does falls on both alike; each round gives one ratio, and the median
-// and spread of the ratios are printed. A sample is the process's user and system time from
-// /proc/PID/stat over a fixed window, begun a second after the timer ticks at 1 ms.
+// and spread of the ratios are printed. A sample is the time the process's threads spent on a CPU
+// over a fixed window, begun a second after the timer ticks at 1 ms.
 
 #include <poll.h>
 #include <signal.h>
@@ -18,9 +18,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,22 +38,25 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kSettle = std::chrono::seconds(1);  // first paints and warm caches: not counted
 constexpr auto kStartLimit = std::chrono::seconds(30);
 
-// User and system time of the whole process so far, in seconds (fields 14 and 15 of
-// /proc/PID/stat, counted after the command name, which may hold spaces).
+// Time the whole process has spent on a CPU so far, in seconds: the sum of its threads' first
+// field of /proc/PID/task/TID/schedstat, in nanoseconds. /proc/PID/stat counts in clock ticks of
+// 10 ms, too coarse for a program that needs a few milliseconds of CPU a second.
 std::optional<double> processCpuSeconds(pid_t pid) {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const auto nameEnd = stat.rfind(')');
-    if (nameEnd == std::string::npos)
-        return std::nullopt;
-    std::istringstream fields(stat.substr(nameEnd + 2));
-    std::string field;
-    for (int i = 3; i < 14 && fields >> field; ++i) {
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    unsigned long long nanoseconds = 0;
+    bool any = false;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        unsigned long long onCpu = 0;
+        if (schedstat >> onCpu) {  // a thread that ended meanwhile is left out
+            nanoseconds += onCpu;
+            any = true;
+        }
     }
-    unsigned long long user = 0, system = 0;
-    if (!(fields >> user >> system))
+    if (error || !any)
         return std::nullopt;
-    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(nanoseconds) / 1e9;
 }
 
 // Waits until the child writes its "ticking" line; false if it ends or stays silent first.
