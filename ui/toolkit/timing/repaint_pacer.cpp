@@ -47,7 +47,9 @@ void RepaintPacer::timerEvent(QTimerEvent* event) {
         return;
     }
     nextRepaint_.stop();
-    QCoreApplication::postEvent(&window_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    // Sent, not posted: a posted event wakes the event loop once more, on every frame.
+    QEvent repaint(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window_, &repaint);
 }
 
 }  // namespace whirlomat
