@@ -100,15 +100,18 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
     // The same caption in the same look is the same picture, whichever label shows it: filling
     // a 222 pt glyph's outline costs far more than copying the finished pixels.
     const QColor ground = resolveColour(background_, palette());
+    const QColor ink = resolveColour(text_, palette());
     // The ratio of what is painted on: a grab into a 1x pixmap needs the 1x picture.
     const qreal ratio = painter.device()->devicePixelRatioF();
-    if (fontKey_.isEmpty())
-        fontKey_ = font().key();
-    const QString key = u"whirlomat::CaptionLabel|" % text() % u'|' % fontKey_ % u'|' %
-                        QString::number(ground.rgba(), 16) % u'|' %
-                        QString::number(resolveColour(text_, palette()).rgba(), 16) % u'|' %
-                        QString::number(width()) % u'x' % QString::number(height()) % u'|' %
-                        QString::number(alignment().toInt()) % u'|' % QString::number(ratio);
+    const Look look{ground.rgba(), ink.rgba(), size(), alignment(), ratio};
+    if (look != look_ || lookKey_.isEmpty()) {
+        look_ = look;
+        lookKey_ = u'|' % font().key() % u'|' % QString::number(ground.rgba(), 16) % u'|' %
+                   QString::number(ink.rgba(), 16) % u'|' % QString::number(width()) % u'x' %
+                   QString::number(height()) % u'|' % QString::number(alignment().toInt()) % u'|' %
+                   QString::number(ratio);
+    }
+    const QString key = u"whirlomat::CaptionLabel|" % text() % lookKey_;
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
         picture = QPixmap(size() * ratio);
@@ -125,7 +128,7 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
 void CaptionLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        fontKey_.clear();
+        lookKey_.clear();
 }
 
 void CaptionLabel::drawCaption(QPainter& painter) const {

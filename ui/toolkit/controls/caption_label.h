@@ -47,9 +47,19 @@ private:
     ColourValue text_ = colour::kButtonText;
     bool opaque_ = true;
     bool announcedWhenShown_ = false;
-    // The font's part of the picture's cache key: QFont::key writes out every attribute, too dear
-    // to do again on every paint at the screen's rate.
-    QString fontKey_;
+    // Everything but the caption that makes the picture, and its part of the picture's cache key,
+    // written out again only when it changes (or the font does): QFont::key writes out every
+    // attribute, too dear to do again on every paint at the screen's rate.
+    struct Look {
+        QRgb ground = 0;
+        QRgb ink = 0;
+        QSize size;
+        Qt::Alignment alignment;
+        qreal ratio = 0;
+        bool operator==(const Look&) const = default;
+    };
+    Look look_;
+    QString lookKey_;
 };
 
 }  // namespace whirlomat
