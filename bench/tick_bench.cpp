@@ -4,7 +4,8 @@
 
 // What a tick at 1 ms costs beyond waking up: the CPU of the real window during a 1 ms countdown
 // and during the 1 ms auto-spinner (tick_load), each against a Qt program that only wakes every
-// millisecond (tick_floor). The two are started in turn, a sample each, for several rounds, so
+// millisecond (tick_floor); and, for context, the window woken by a 1 ms timer of its own kind that
+// does nothing. The two are started in turn, a sample each, for several rounds, so
 // that what else the machine does falls on both alike; each round gives one ratio, and the median
 // and spread of the ratios are printed. A sample is the time the process's threads spent on a CPU
 // over a fixed window, begun a second after the timer ticks at 1 ms.
@@ -116,7 +117,7 @@ std::string formatted(const char* format, double value) {
 struct Run {
     std::string name;   // as in the figure's name
     std::string mode;   // tick_load's argument
-    double target = 0;  // of the median ratio
+    double target = 0;  // of the median ratio; 0: none
     std::vector<double> program, floor, ratios;
 };
 
@@ -135,8 +136,11 @@ int main(int argc, char** argv) {
     const char* platformEnv = std::getenv("QT_QPA_PLATFORM");
     const std::string prefix = "tick." + std::string(platformEnv ? platformEnv : "default") + ".";
 
+    // Waking alone has no target: it is the part of the program's figures that keeps to a
+    // thousand ticks a second where the floor, on Qt's own timer, slips to fewer.
     std::vector<Run> runs = {{"countdown.1ms", "countdown", 2.0, {}, {}, {}},
-                             {"spin.auto.1ms", "spinner", 2.5, {}, {}, {}}};
+                             {"spin.auto.1ms", "spinner", 2.5, {}, {}, {}},
+                             {"waking.1ms", "waking", 0, {}, {}, {}}};
     const BusyElsewhere busyElsewhere;
     for (int round = 0; round < rounds; ++round) {
         for (Run& run : runs) {
@@ -175,7 +179,8 @@ int main(int argc, char** argv) {
                     "of one core, median of " + rounds + " of " + over);
         printFigure(name + "floor_cpu_median", median(run.floor), "%", Goal::None, 0,
                     "the empty 1 ms Qt timer's, in turn with it");
-        printFigure(name + "ratio_median", median(run.ratios), "x", Goal::AtMost, run.target,
+        printFigure(name + "ratio_median", median(run.ratios), "x",
+                    run.target > 0 ? Goal::AtMost : Goal::None, run.target,
                     "median over " + rounds + " of program / floor: " + each);
         printFigure(name + "ratio_spread", *high - *low, "x", Goal::None, 0,
                     "from " + formatted("%.2f", *low) + " to " + formatted("%.2f", *high));
