@@ -5,9 +5,9 @@
 // What a tick at 1 ms costs beyond waking up: the CPU of the real window during a 1 ms countdown
 // and during the 1 ms auto-spinner (tick_load), each against a Qt program that only wakes every
 // millisecond (tick_floor); and, for context, the window woken by a 1 ms timer of its own kind that
-// does nothing. The two are started in turn, a sample each, for several rounds, so
-// that what else the machine does falls on both alike; each round gives one ratio, and the median
-// and spread of the ratios are printed. A sample is the time the process's threads spent on a CPU
+// does nothing. Each is started in turn with the floor, a sample each, for several rounds, so that
+// what else the machine does falls on both alike; each round gives one ratio, and the median and
+// spread of the ratios are printed. A sample is the time the process's threads spent on a CPU
 // over a fixed window, begun a second after the timer ticks at 1 ms.
 
 #include <poll.h>

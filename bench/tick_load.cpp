@@ -41,8 +41,8 @@ int main(int argc, char* argv[]) {
                                              whirlomat::monotonicClock());
     }
     // The auto-spinner's first tick comes after Timer1's earlier interval and re-times it to 1 ms:
-    // the second tick is the first at 1 ms (for the others, the second at 1 ms). Then the counting
-    // stops, so as not to be measured.
+    // its second tick is the first at 1 ms; the other timers tick at 1 ms from the first. At the
+    // second tick, then, each ticks at 1 ms, and the counting stops, so as not to be measured.
     int ticks = 0;
     QMetaObject::Connection counting;
     counting = QObject::connect(timer, &whirlomat::IntervalTimer::ticked, &app, [&] {

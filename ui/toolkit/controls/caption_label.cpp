@@ -103,10 +103,10 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
     const QColor ink = resolveColour(text_, palette());
     // The ratio of what is painted on: a grab into a 1x pixmap needs the 1x picture.
     const qreal ratio = painter.device()->devicePixelRatioF();
-    const Look look{ground.rgba(), ink.rgba(), size(), alignment(), ratio};
+    const Look look{font(), ground.rgba(), ink.rgba(), size(), alignment(), ratio};
     if (look != look_ || lookKey_.isEmpty()) {
         look_ = look;
-        lookKey_ = u'|' % font().key() % u'|' % QString::number(ground.rgba(), 16) % u'|' %
+        lookKey_ = u'|' % look.font.key() % u'|' % QString::number(ground.rgba(), 16) % u'|' %
                    QString::number(ink.rgba(), 16) % u'|' % QString::number(width()) % u'x' %
                    QString::number(height()) % u'|' % QString::number(alignment().toInt()) % u'|' %
                    QString::number(ratio);
@@ -123,12 +123,6 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
         QPixmapCache::insert(key, picture);
     }
     painter.drawPixmap(0, 0, picture);
-}
-
-void CaptionLabel::changeEvent(QEvent* event) {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        lookKey_.clear();
 }
 
 void CaptionLabel::drawCaption(QPainter& painter) const {

@@ -37,7 +37,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void drawCaption(QPainter& painter) const;
@@ -48,9 +47,10 @@ private:
     bool opaque_ = true;
     bool announcedWhenShown_ = false;
     // Everything but the caption that makes the picture, and its part of the picture's cache key,
-    // written out again only when it changes (or the font does): QFont::key writes out every
-    // attribute, too dear to do again on every paint at the screen's rate.
+    // written out again only when it changes: QFont::key writes out every attribute, too dear to
+    // do again on every paint at the screen's rate.
     struct Look {
+        QFont font;
         QRgb ground = 0;
         QRgb ink = 0;
         QSize size;
