@@ -8,10 +8,12 @@
 #include <QApplication>
 
 #include "program/program_windows.h"
+#include "toolkit/desktop/platform_choice.h"
 #include "toolkit/desktop/program_end.h"
 #include "version.h"
 
 int main(int argc, char* argv[]) {
+    whirlomat::choosePlatformForTheDesktopsFrame();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Whirlomat"));
     QApplication::setApplicationVersion(QStringLiteral(WHIRLOMAT_VERSION_TEXT));

@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
+// Which platform the program asks Qt for, by the session the desktop started it in: X11 through
+// Xwayland only on GNOME's Wayland session with a Qt that has no GNOME-style frame, and never
+// against the user's own choice.
+
+#include <QtTest>
+
+#include "toolkit/desktop/platform_choice.h"
+
+using whirlomat::DesktopSession;
+Q_DECLARE_METATYPE(DesktopSession)
+
+class PlatformChoiceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void platforms_data();
+    void platforms();
+};
+
+namespace {
+
+DesktopSession gnomeWayland() {
+    DesktopSession session;
+    session.currentDesktops = "GNOME";
+    session.sessionType = "wayland";
+    session.hasWaylandDisplay = true;
+    session.hasX11Display = true;
+    return session;
+}
+
+}  // namespace
+
+void PlatformChoiceTest::platforms_data() {
+    QTest::addColumn<DesktopSession>("session");
+    QTest::addColumn<bool>("qtHasGnomeDecoration");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray x11First = "xcb;wayland";
+    const QByteArray qtDecides;
+    QTest::newRow("GNOME on Wayland, Qt without its decoration")
+        << gnomeWayland() << false << x11First;
+    QTest::newRow("GNOME on Wayland, Qt with its decoration")
+        << gnomeWayland() << true << qtDecides;
+    DesktopSession user = gnomeWayland();
+    user.userChosePlatform = true;
+    QTest::newRow("the user named a platform") << user << false << qtDecides;
+    DesktopSession noXwayland = gnomeWayland();
+    noXwayland.hasX11Display = false;
+    QTest::newRow("no Xwayland to go to") << noXwayland << false << qtDecides;
+    // Distributions put their own name before GNOME's, in any case.
+    DesktopSession ubuntu = gnomeWayland();
+    ubuntu.currentDesktops = "ubuntu:gnome";
+    QTest::newRow("a GNOME of a distribution") << ubuntu << false << x11First;
+    DesktopSession typeOnly = gnomeWayland();
+    typeOnly.hasWaylandDisplay = false;
+    QTest::newRow("Wayland told by the session type alone") << typeOnly << false << x11First;
+    DesktopSession socketOnly = gnomeWayland();
+    socketOnly.sessionType = "";
+    QTest::newRow("Wayland told by the display alone") << socketOnly << false << x11First;
+    DesktopSession gnomeX11 = gnomeWayland();
+    gnomeX11.sessionType = "x11";
+    gnomeX11.hasWaylandDisplay = false;
+    QTest::newRow("GNOME on X11") << gnomeX11 << false << qtDecides;
+    DesktopSession plasma = gnomeWayland();
+    plasma.currentDesktops = "KDE";
+    QTest::newRow("Plasma on Wayland draws its own frames") << plasma << false << qtDecides;
+    // Only a whole entry names GNOME.
+    DesktopSession lookalike = gnomeWayland();
+    lookalike.currentDesktops = "GNOMEish:Other";
+    QTest::newRow("a desktop whose name starts with GNOME") << lookalike << false << qtDecides;
+}
+
+void PlatformChoiceTest::platforms() {
+    QFETCH(DesktopSession, session);
+    QFETCH(bool, qtHasGnomeDecoration);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(whirlomat::platformsForTheDesktopsFrame(session, qtHasGnomeDecoration), expected);
+}
+
+QTEST_GUILESS_MAIN(PlatformChoiceTest)
+#include "platform_choice_test.moc"

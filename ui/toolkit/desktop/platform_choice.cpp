@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "platform_choice.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+
+namespace whirlomat {
+
+namespace {
+
+bool isGnome(const QByteArray& currentDesktops) {
+    const QList<QByteArray> desktops = currentDesktops.split(':');
+    return std::any_of(desktops.begin(), desktops.end(), [](const QByteArray& desktop) {
+        return desktop.compare("GNOME", Qt::CaseInsensitive) == 0;
+    });
+}
+
+// Qt names its GNOME-style Wayland decoration "adwaita" (from Qt 6.8).
+bool qtHasGnomeDecoration() {
+    const QStringList pluginFolders = QCoreApplication::libraryPaths();
+    return std::any_of(pluginFolders.begin(), pluginFolders.end(), [](const QString& folder) {
+        return QFileInfo::exists(folder +
+                                 QStringLiteral("/wayland-decoration-client/libadwaita.so"));
+    });
+}
+
+}  // namespace
+
+QByteArray platformsForTheDesktopsFrame(const DesktopSession& session, bool qtHasGnomeDecoration) {
+    const bool wayland = session.hasWaylandDisplay || session.sessionType == "wayland";
+    if (session.userChosePlatform || !wayland || !session.hasX11Display ||
+        !isGnome(session.currentDesktops) || qtHasGnomeDecoration)
+        return {};
+    // Wayland stays as the fallback, should Xwayland not answer.
+    return QByteArrayLiteral("xcb;wayland");
+}
+
+void choosePlatformForTheDesktopsFrame() {
+    DesktopSession session;
+    session.currentDesktops = qgetenv("XDG_CURRENT_DESKTOP");
+    session.sessionType = qgetenv("XDG_SESSION_TYPE");
+    session.hasWaylandDisplay = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    session.hasX11Display = qEnvironmentVariableIsSet("DISPLAY");
+    session.userChosePlatform = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    const QByteArray platforms = platformsForTheDesktopsFrame(session, qtHasGnomeDecoration());
+    if (!platforms.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platforms);
+}
+
+}  // namespace whirlomat
