@@ -4,6 +4,7 @@
 
 """What an X server shows, read pixel by pixel: its root window as xwd (x11-utils) dumps it."""
 
+import os
 import struct
 import subprocess
 
@@ -11,10 +12,15 @@ XWD_HEADER = struct.Struct(">25I")
 
 
 class Screen:
-    """One picture of the whole screen of `display`, taken when made."""
+    """One picture of the whole screen of `display`, taken when made. A compositing window
+    manager may draw parts of the screen (KWin its frames) where reading the root window alone
+    sees black: `composed` takes the picture as ImageMagick's import puts it together from the
+    windows."""
 
-    def __init__(self, display):
-        data = subprocess.run(["xwd", "-root", "-silent", "-display", display],
+    def __init__(self, display, composed=False):
+        command = (["import", "-silent", "-window", "root", "xwd:-"] if composed
+                   else ["xwd", "-root", "-silent"])
+        data = subprocess.run(command, env=dict(os.environ, DISPLAY=display),
                               capture_output=True, check=True).stdout
         fields = XWD_HEADER.unpack_from(data)
         header_size, width, height = fields[0], fields[4], fields[5]
@@ -47,3 +53,33 @@ class Screen:
                 if in_band and self.pixel(column, row) != colour:
                     return False
         return True
+
+    def changed_box(self, other, top=0):
+        """The smallest rectangle (x, y, width, height) holding every pixel that differs from
+        `other`, a picture of the same screen, from row `top` down; None where none does."""
+        rows = [row for row in range(top, self.height)
+                if self._row(row) != other._row(row)]
+        if not rows:
+            return None
+        left, right = self.width, -1
+        for row in rows:
+            mine, theirs = self._row(row), other._row(row)
+            changed = [column for column in range(self.width)
+                       if mine[column * self._bytes:(column + 1) * self._bytes] !=
+                       theirs[column * self._bytes:(column + 1) * self._bytes]]
+            left, right = min(left, changed[0]), max(right, changed[-1])
+        return left, rows[0], right - left + 1, rows[-1] - rows[0] + 1
+
+    def grey_picture(self, x, y, width, height, enlarge):
+        """The rectangle as a binary PGM picture in grey, each pixel made `enlarge` pixels wide
+        and high, for a reader of text such as tesseract."""
+        lines = []
+        for row in range(y, y + height):
+            greys = bytes(sum(self.pixel(column, row)) // 3 for column in range(x, x + width))
+            line = bytes(grey for grey in greys for _ in range(enlarge))
+            lines.extend([line] * enlarge)
+        header = f"P5\n{width * enlarge} {height * enlarge}\n255\n".encode()
+        return header + b"".join(lines)
+
+    def _row(self, row):
+        return self._pixels[row * self._line:row * self._line + self._bytes * self.width]

@@ -80,7 +80,10 @@ def own(pid):
     _started.add(pid)
 
 
-def stop(process, grace=5.0):
+def stop(process, grace=5.0, orphans=True):
+    """Stops the process and, unless told not to, the processes this one has adopted: helpers
+    that a server started and left when it ended, and on a desktop the services its bus
+    started, which end with the desktop, not with a program."""
     if process.poll() is None:
         process.terminate()
         try:
@@ -88,7 +91,8 @@ def stop(process, grace=5.0):
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
-    _stop_adopted(grace)
+    if orphans:
+        _stop_adopted(grace)
 
 
 @contextlib.contextmanager

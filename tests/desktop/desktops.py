@@ -1,0 +1,290 @@
+# SPDX-FileCopyrightText: the Whirlomat developers
+#
+# SPDX-License-Identifier: MIT
+
+"""The desktops users run, for the first-sight tests: GNOME Shell and KWin, each on Wayland
+(nested in a private Xvfb, as a window there) or on X11 (managing a private Xvfb).
+
+Each desktop gets what its session would give it: its own session bus, a private system bus (a
+dbus-daemon of its own that no system service answers on), home and runtime folder; GNOME also
+its X settings daemon, which tells X11 programs the desktop's scale. Every process is started by
+sessions.start and stopped by its PID when the `with` block ends. The desktop's screen is read
+and typed on through the Xvfb: a nested compositor's window fills it from its top left corner.
+"""
+
+import contextlib
+import glob
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+
+import sessions
+
+KINDS = ("gnome-wayland", "gnome-x11", "kwin-wayland", "kwin-x11")
+STAGE = (1400, 900)  # the desktop's screen, in its logical pixels
+START_TIMEOUT = 60  # seconds: a shell on a software renderer, on a busy machine
+
+# A system bus that nothing is activated on: the shells ask it for logind, accounts and the
+# like, and go on without them when no one answers.
+SYSTEM_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>system</type>
+  <listen>unix:dir={folder}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow own="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+  </policy>
+</busconfig>
+"""
+
+TOOLS = {
+    "gnome": (("gnome-shell", "gnome-shell"), ("/usr/libexec/gsd-xsettings", "gnome-settings-daemon"),
+              ("gsettings", "libglib2.0-bin")),
+    "kwin-wayland": (("kwin_wayland", "kwin-wayland"),),
+    "kwin-x11": (("kwin_x11", "kwin-x11"),),
+    "wayland": (("Xwayland", "xwayland"),),
+    "all": (("dbus-daemon", "dbus-daemon"), ("xprop", "x11-utils"), ("xwininfo", "x11-utils"),
+            ("xdotool", "xdotool"), ("import", "imagemagick"), ("tesseract", "tesseract-ocr")),
+}
+
+
+def check_tools(kind):
+    shell, protocol = kind.split("-")
+    needed = TOOLS["all"] + TOOLS.get(shell, ()) + TOOLS.get(kind, ())
+    if protocol == "wayland":
+        needed += TOOLS["wayland"]
+    for tool, package in needed:
+        if shutil.which(tool) is None:
+            sessions.skip(f"{tool} is not installed (Debian package {package})")
+    if shell == "kwin" and not glob.glob("/usr/lib/*/qt*/plugins/org.kde.kdecoration2/*breeze*"):
+        sessions.skip("KWin's Breeze frames are not installed (Debian package kwin-style-breeze)")
+    if kind == "gnome-wayland":
+        usage = subprocess.run(["gnome-shell", "--help"], capture_output=True, text=True).stdout
+        if "--nested" not in usage:
+            sessions.skip("this GNOME Shell cannot run nested in a window (GNOME 49 and later)")
+
+
+class Desktop:
+    """A running desktop: where its screen is read and typed on, and the environment a program
+    started from it gets."""
+
+    def __init__(self, kind, scale, screen, environment, log_path):
+        self.kind = kind
+        self.shell, self.protocol = kind.split("-")
+        self.scale = scale
+        self.screen = screen  # the Xvfb display the desktop is seen and typed on
+        self.environment = environment
+        self.log_path = log_path
+
+    def x11(self, *command, **kwargs):
+        """Runs an X11 tool on the display the desktop gives its X11 programs."""
+        return subprocess.run(command, env=self.environment, capture_output=True, text=True,
+                              **kwargs)
+
+    def on_screen(self, *command):
+        """Runs an X11 tool on the Xvfb the desktop is seen on."""
+        return subprocess.run(command, env=dict(os.environ, DISPLAY=self.screen),
+                              capture_output=True, text=True, check=True)
+
+    def log(self):
+        with open(self.log_path, errors="replace") as log:
+            return log.read()
+
+
+def _bus(arguments, environment):
+    read_end, write_end = os.pipe()
+    bus = sessions.start(["dbus-daemon", "--nofork", f"--print-address={write_end}", *arguments],
+                         env=environment, pass_fds=(write_end,))
+    os.close(write_end)
+    with os.fdopen(read_end) as addresses:
+        address = addresses.readline().strip()
+    if not address:
+        raise AssertionError(f"dbus-daemon {' '.join(arguments)} did not start")
+    return bus, address
+
+
+def _log_line(log_path, pattern, shell, what):
+    def found():
+        if shell.poll() is not None:
+            with open(log_path, errors="replace") as log:
+                raise AssertionError(f"the shell ended at start:\n{log.read()[-4000:]}")
+        with open(log_path, errors="replace") as log:
+            return re.search(pattern, log.read())
+
+    return sessions.wait_for(found, START_TIMEOUT, what, interval=0.2)
+
+
+def _managing(display, name, shell):
+    """Whether a window manager called `name` has taken charge of the X display."""
+    environment = dict(os.environ, DISPLAY=display)
+
+    def ready():
+        if shell.poll() is not None:
+            raise AssertionError(f"{name} ended at start")
+        check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=environment,
+                               capture_output=True, text=True).stdout
+        window = re.search(r"window id # (0x[0-9a-f]+)", check)
+        if not window:
+            return False
+        named = subprocess.run(["xprop", "-id", window.group(1), "_NET_WM_NAME"],
+                               env=environment, capture_output=True, text=True).stdout
+        return name.lower() in named.lower()
+
+    sessions.wait_for(ready, START_TIMEOUT, f"{name} to manage the screen", interval=0.2)
+
+
+def _child_display(parent_pid, program):
+    """The X display (":N") a compositor's Xwayland serves, from the Xwayland's own command line."""
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                parent = int(stat.read().rsplit(")", 1)[1].split()[1])
+            with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
+                argv = cmdline.read().decode(errors="replace").split("\0")
+        except (OSError, ValueError, IndexError):
+            continue
+        if parent == parent_pid and os.path.basename(argv[0]) == program:
+            displays = [argument for argument in argv[1:] if re.fullmatch(r":\d+", argument)]
+            if displays:
+                return displays[0]
+    return None
+
+
+def _gsettings(environment, schema, key, value):
+    subprocess.run(["gsettings", "set", schema, key, value], env=environment, check=True,
+                   capture_output=True)
+
+
+@contextlib.contextmanager
+def _gnome(kind, scale, display, environment, log):
+    # No animations, so that what a key does is on screen at once.
+    _gsettings(environment, "org.gnome.desktop.interface", "enable-animations", "false")
+    width, height = STAGE
+    shell_environment = dict(environment, DISPLAY=display,
+                             MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{width * scale}x{height * scale}",
+                             MUTTER_DEBUG_DUMMY_MONITOR_SCALES=str(scale))
+    mode = ["--nested", "--wayland"] if kind == "gnome-wayland" else ["--x11", "--replace"]
+    shell = sessions.start(["gnome-shell", *mode], env=shell_environment, stdout=log,
+                           stderr=subprocess.STDOUT)
+    client = dict(environment, DISPLAY=display)
+    _log_line(log.name, r"GNOME Shell started", shell, "GNOME Shell to start")
+    if kind == "gnome-wayland":
+        text = open(log.name, errors="replace").read()
+        x11 = re.search(r"Using public X11 display (:\d+)", text)
+        wayland = re.search(r"Using Wayland display name '([^']+)'", text)
+        assert x11 and wayland, f"GNOME Shell named no displays:\n{text[-4000:]}"
+        runtime = environment["XDG_RUNTIME_DIR"]
+        authority = sessions.wait_for(
+            lambda: glob.glob(os.path.join(runtime, ".mutter-Xwaylandauth.*")), START_TIMEOUT,
+            "Xwayland's authority file")[0]
+        client.update(DISPLAY=x11.group(1), WAYLAND_DISPLAY=wayland.group(1),
+                      XAUTHORITY=authority)
+    # What a GNOME session starts beside the shell: the X settings, which tell X11 programs the
+    # desktop's scale (Xft.dpi).
+    xsettings = sessions.start(["/usr/libexec/gsd-xsettings"], env=client,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    sessions.wait_for(lambda: "Xft.dpi" in subprocess.run(
+        ["xprop", "-root", "RESOURCE_MANAGER"], env=client, capture_output=True,
+        text=True).stdout, START_TIMEOUT, "the X settings daemon's Xft.dpi")
+    subprocess.run(["dbus-update-activation-environment", *(
+        f"{name}={client[name]}" for name in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY")
+        if name in client)], env=client, check=True, capture_output=True)
+    # The shell starts in its overview; Escape leaves it, as a user does.
+    subprocess.run(["xdotool", "key", "Escape"], env=dict(os.environ, DISPLAY=display),
+                   check=True)
+    try:
+        yield client
+    finally:
+        sessions.stop(xsettings)
+        sessions.stop(shell)
+
+
+@contextlib.contextmanager
+def _kwin(kind, display, environment, log, folder):
+    client = dict(environment, DISPLAY=display)
+    # What KWin scripts print goes to its log, where the tests read the windows KWin knows.
+    shell_environment = dict(environment, QT_LOGGING_RULES="kwin_scripting=true")
+    if kind == "kwin-x11":
+        shell = sessions.start(["kwin_x11", "--replace"], env=dict(shell_environment,
+                               DISPLAY=display), stdout=log,
+                               stderr=subprocess.STDOUT)
+        _managing(display, "KWin", shell)
+    else:
+        # Debian gives kwin_wayland a file capability, which a container refuses to exec; a copy
+        # has none.
+        binary = os.path.join(folder, "kwin_wayland")
+        shutil.copy(shutil.which("kwin_wayland"), binary)
+        width, height = STAGE
+        socket = "whirlomat-kwin"
+        shell = sessions.start(
+            [binary, "--x11-display", display, "--width", str(width), "--height", str(height),
+             "--socket", socket, "--xwayland", "--no-lockscreen"],
+            env=shell_environment, stdout=log, stderr=subprocess.STDOUT)
+        runtime = environment["XDG_RUNTIME_DIR"]
+
+        def ready():
+            if shell.poll() is not None:
+                raise AssertionError(f"kwin_wayland ended at start:\n{open(log.name).read()}")
+            return (os.path.exists(os.path.join(runtime, socket)) and
+                    _child_display(shell.pid, "Xwayland"))
+
+        xwayland = sessions.wait_for(ready, START_TIMEOUT, "kwin_wayland and its Xwayland")
+        client.update(DISPLAY=xwayland, WAYLAND_DISPLAY=socket)
+    subprocess.run(["dbus-update-activation-environment", *(
+        f"{name}={client[name]}" for name in ("DISPLAY", "WAYLAND_DISPLAY") if name in client)],
+        env=client, check=True, capture_output=True)
+    try:
+        yield client
+    finally:
+        sessions.stop(shell)
+
+
+@contextlib.contextmanager
+def desktop(kind, prefix, scale=1):
+    """Starts the desktop `kind` (one of KINDS) for programs installed under `prefix`: its bin/ on
+    the PATH and its share/ among the XDG data folders, where the shell finds their desktop
+    entries and icons (GLib takes an entry only if its program is on the PATH). Yields a
+    Desktop."""
+    check_tools(kind)
+    shell, protocol = kind.split("-")
+    folder = tempfile.mkdtemp(prefix=f"whirlomat-{kind}-")
+    runtime, home = os.path.join(folder, "runtime"), os.path.join(folder, "home")
+    os.makedirs(runtime, mode=0o700)
+    os.makedirs(home)
+    with open(os.path.join(folder, "system-bus.conf"), "w") as config:
+        config.write(SYSTEM_BUS_CONFIG.format(folder=folder))
+    environment = {
+        "PATH": os.path.join(prefix, "bin") + ":" + os.environ.get("PATH", "/usr/bin:/bin"),
+        "LANG": "C.UTF-8", "HOME": home,
+        "XDG_RUNTIME_DIR": runtime, "XDG_SESSION_TYPE": protocol,
+        "XDG_CURRENT_DESKTOP": "GNOME" if shell == "gnome" else "KDE",
+        "XDG_DATA_DIRS": os.path.join(prefix, "share") + ":/usr/local/share:/usr/share",
+    }
+    if shell == "kwin":
+        environment.update(KDE_FULL_SESSION="true")
+    width, height = STAGE
+    try:
+        with sessions.xvfb(width * scale, height * scale) as display, \
+                open(os.path.join(folder, "shell.log"), "w") as log:
+            system_bus, system_address = _bus([f"--config-file={config.name}"], environment)
+            environment["DBUS_SYSTEM_BUS_ADDRESS"] = system_address
+            session_bus, session_address = _bus(["--session"], dict(environment, DISPLAY=display))
+            environment["DBUS_SESSION_BUS_ADDRESS"] = session_address
+            try:
+                starting = (_gnome(kind, scale, display, environment, log) if shell == "gnome"
+                            else _kwin(kind, display, environment, log, folder))
+                with starting as client:
+                    yield Desktop(kind, scale, display, client, log.name)
+            finally:
+                sessions.stop(session_bus)
+                sessions.stop(system_bus)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
