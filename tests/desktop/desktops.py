@@ -64,10 +64,13 @@ def check_tools(kind):
             sessions.skip(f"{tool} is not installed (Debian package {package})")
     if shell == "kwin" and not glob.glob("/usr/lib/*/qt*/plugins/org.kde.kdecoration2/*breeze*"):
         sessions.skip("KWin's Breeze frames are not installed (Debian package kwin-style-breeze)")
-    if kind == "gnome-wayland":
+    if shell == "gnome":
+        # GNOME 49 has neither: its own headless mode shows nothing an X server can read.
         usage = subprocess.run(["gnome-shell", "--help"], capture_output=True, text=True).stdout
-        if "--nested" not in usage:
+        if kind == "gnome-wayland" and "--nested" not in usage:
             sessions.skip("this GNOME Shell cannot run nested in a window (GNOME 49 and later)")
+        if kind == "gnome-x11" and "--x11" not in usage:
+            sessions.skip("this GNOME Shell has no X11 session (GNOME 49 and later)")
 
 
 class Desktop:

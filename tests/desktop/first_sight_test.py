@@ -276,13 +276,14 @@ def the_title_is_whole_or_shortened_with_an_ellipsis(sight):
     start = text.find(TITLE_START)
     assert start >= 0 and len(text[:start].strip()) <= 2, \
         f"the title bar does not start with {TITLE_START!r}"
-    shown = text[start + len(TITLE_START):].split()
-    address = next((word for word in shown if word.startswith("http")), "")
-    if address.rstrip("…").rstrip(".") != address:
-        address = address.rstrip("…").rstrip(".")
-        assert ADDRESS.startswith(address), f"the address reads {address!r}"
+    # After it, past the blanks, the address whole, or as much of it as fits and an ellipsis.
+    rest = text[start + len(TITLE_START):].split()
+    shown = next((word for word in rest if word.startswith(("http",) + ELLIPSES)), "")
+    if shown.endswith(ELLIPSES):
+        cut = shown.rstrip("".join(ELLIPSES))
+        assert ADDRESS.startswith(cut), f"the address reads {shown!r}"
     else:
-        assert address == ADDRESS, f"the address is cut without an ellipsis: {address!r}"
+        assert shown == ADDRESS, f"the address is cut without an ellipsis: {shown!r}"
 
 
 def the_shell_knows_the_desktop_entry(sight):
