@@ -62,7 +62,7 @@ def check_tools(kind):
     for tool, package in needed:
         if shutil.which(tool) is None:
             sessions.skip(f"{tool} is not installed (Debian package {package})")
-    if shell == "kwin" and not glob.glob("/usr/lib/*/qt*/plugins/org.kde.kdecoration2/*breeze*"):
+    if shell == "kwin" and not glob.glob("/usr/lib/*/qt*/plugins/org.kde.kdecoration*/*breeze*"):
         sessions.skip("KWin's Breeze frames are not installed (Debian package kwin-style-breeze)")
     if shell == "gnome":
         # GNOME 49 has neither: its own headless mode shows nothing an X server can read.

@@ -76,9 +76,15 @@ class FirstSight:
     def x11_window(self):
         """The X11 window's id, client area (x, y, width, height) and frame (left, right, top,
         bottom), from the display the program is on."""
-        window = sessions.wait_for(lambda: self.desktop.x11(
-            "xdotool", "search", "--onlyvisible", "--name", f"^{TITLE_START}").stdout.split(),
-            TIMEOUT, "the window on the X display")[0]
+        def ours():
+            # By its title, and of the program's class: a window manager may give the frame
+            # around it the same title (mutter 48 does).
+            titled = self.desktop.x11("xdotool", "search", "--onlyvisible", "--name",
+                                      f"^{TITLE_START}").stdout.split()
+            return [window for window in titled if '"Whirlomat"' in self.desktop.x11(
+                "xprop", "-id", window, "WM_CLASS").stdout]
+
+        window = sessions.wait_for(ours, TIMEOUT, "the window on the X display")[0]
 
         def framed():
             extents = self.desktop.x11("xprop", "-id", window, "_NET_FRAME_EXTENTS").stdout
@@ -133,16 +139,20 @@ class FirstSight:
 
     def decoration_strip(self):
         """The title bar that Qt's own decoration draws above the client area, in the window's
-        surface: up from the client area, along the right edge, while the bar's colour holds."""
-        x, y = self.origin
+        surface: the run of the bar's colour, the commonest near the right edge above the client
+        area, that reaches furthest up."""
         import pyatspi
+        x, y = self.origin
         width = self.program.app[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width
         screen = self.settled_screen()
         column = x + width - 4 * self.desktop.scale
-        ground = screen.pixel(column, y - 1)
-        top = y - 1
-        while top > max(0, y - TITLE_BAR * self.desktop.scale) and sum(
-                abs(a - b) for a, b in zip(screen.pixel(column, top - 1), ground)) < 30:
+        rows = range(max(0, y - TITLE_BAR * self.desktop.scale), y)
+        colours = [screen.pixel(column, row) for row in rows]
+        ground = max(set(colours), key=colours.count)
+        bar = [row for row, colour in zip(rows, colours)
+               if sum(abs(a - b) for a, b in zip(colour, ground)) < 30]
+        top = bar[-1]
+        while top - 1 in bar or top - 2 in bar:
             top -= 1
         return x, top, width, y - top
 
@@ -322,18 +332,30 @@ def drawn_at_twice_the_pixels(sight, width_at_scale_1):
         f"{client[2]} pixels wide at scale 2, against {width_at_scale_1} at scale 1"
 
 
-def gnome_window_app_ids(desktop):
-    """The desktop entries GNOME Shell matched its windows to, as it tells the desktop portal;
-    the test takes the portal's name on the session's bus to be let in."""
+def stand_in_for_a_portal(desktop):
+    """A connection to the desktop's session bus that GNOME Shell lets list its windows
+    (org.gnome.Shell.Introspect), as it lets the desktop portal: it owns the name of the GTK
+    portal's backend, which no one else starts there. Taken before the program starts, so that
+    no portal can have taken it first."""
     from gi.repository import Gio, GLib
     bus = Gio.DBusConnection.new_for_address_sync(
         desktop.environment["DBUS_SESSION_BUS_ADDRESS"],
         Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
         Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
-    bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                  "RequestName", GLib.Variant("(su)", (
-                      "org.freedesktop.impl.portal.desktop.gnome", 4)),
-                  None, Gio.DBusCallFlags.NONE, -1, None)
+    do_not_queue, primary_owner = 4, 1
+    reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                          "RequestName", GLib.Variant("(su)", (
+                              "org.freedesktop.impl.portal.desktop.gtk", do_not_queue)),
+                          None, Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+    assert reply == primary_owner, "the GTK portal's name is taken on the desktop's bus"
+    return bus
+
+
+def gnome_window_app_ids(desktop):
+    """The desktop entries GNOME Shell matched its windows to."""
+    from gi.repository import Gio, GLib
+    bus = desktop.portal_stand_in
+
     # The shell learns the new owner of the name from the bus, a moment later.
     def listed():
         try:
@@ -414,6 +436,8 @@ def main(argv):
         # AT-SPI is found through the desktop's own session bus.
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = desktop.environment["DBUS_SESSION_BUS_ADDRESS"]
         os.environ["XDG_RUNTIME_DIR"] = desktop.environment["XDG_RUNTIME_DIR"]
+        if desktop.shell == "gnome":
+            desktop.portal_stand_in = stand_in_for_a_portal(desktop)
         sight = FirstSight(desktop, prefix)
         try:
             for check in CHECKS:
