@@ -84,6 +84,7 @@ class Desktop:
         self.screen = screen  # the Xvfb display the desktop is seen and typed on
         self.environment = environment
         self.log_path = log_path
+        self.portal_stand_in = None  # on GNOME, see _portal_stand_in
 
     def x11(self, *command, **kwargs):
         """Runs an X11 tool on the display the desktop gives its X11 programs."""
@@ -161,6 +162,26 @@ def _child_display(parent_pid, program):
     return None
 
 
+def _portal_stand_in(environment):
+    """A connection to the session bus that owns the name of the GTK portal's backend. GNOME
+    Shell lists its windows (org.gnome.Shell.Introspect) to the desktop portal's backends only;
+    the tests read that list through this connection. Taken before the shell starts, so that no
+    portal has been started under that name first; the portal then asks the GNOME backend alone,
+    as the stand-in answers nothing."""
+    from gi.repository import Gio, GLib
+    bus = Gio.DBusConnection.new_for_address_sync(
+        environment["DBUS_SESSION_BUS_ADDRESS"],
+        Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    do_not_queue, primary_owner = 4, 1
+    reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                          "RequestName", GLib.Variant("(su)", (
+                              "org.freedesktop.impl.portal.desktop.gtk", do_not_queue)),
+                          None, Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+    assert reply == primary_owner, "the GTK portal's name is taken on a new session bus"
+    return bus
+
+
 def _gsettings(environment, schema, key, value):
     subprocess.run(["gsettings", "set", schema, key, value], env=environment, check=True,
                    capture_output=True)
@@ -213,6 +234,7 @@ def _gnome(kind, scale, display, environment, log):
 @contextlib.contextmanager
 def _kwin(kind, display, environment, log, folder):
     client = dict(environment, DISPLAY=display)
+    helpers = []
     # What KWin scripts print goes to its log, where the tests read the windows KWin knows.
     shell_environment = dict(environment, QT_LOGGING_RULES="kwin_scripting=true")
     if kind == "kwin-x11":
@@ -220,6 +242,11 @@ def _kwin(kind, display, environment, log, folder):
                                DISPLAY=display), stdout=log,
                                stderr=subprocess.STDOUT)
         _managing(display, "KWin", shell)
+        # Plasma 6 starts its global shortcuts (Alt+F4 among them) beside KWin; KDE Frameworks
+        # 5's start on demand over D-Bus.
+        for daemon in glob.glob("/usr/lib/*/libexec/kglobalacceld"):
+            helpers.append(sessions.start([daemon], env=client, stdout=subprocess.DEVNULL,
+                                          stderr=subprocess.DEVNULL))
     else:
         # Debian gives kwin_wayland a file capability, which a container refuses to exec; a copy
         # has none.
@@ -236,17 +263,27 @@ def _kwin(kind, display, environment, log, folder):
         def ready():
             if shell.poll() is not None:
                 raise AssertionError(f"kwin_wayland ended at start:\n{open(log.name).read()}")
-            return (os.path.exists(os.path.join(runtime, socket)) and
-                    _child_display(shell.pid, "Xwayland"))
+            return os.path.exists(os.path.join(runtime, socket))
 
-        xwayland = sessions.wait_for(ready, START_TIMEOUT, "kwin_wayland and its Xwayland")
-        client.update(DISPLAY=xwayland, WAYLAND_DISPLAY=socket)
+        try:
+            sessions.wait_for(ready, START_TIMEOUT, "kwin_wayland's socket")
+        except AssertionError as error:
+            raise AssertionError(f"{error}; its log:\n{open(log.name).read()[-4000:]}") from None
+        client.update(WAYLAND_DISPLAY=socket)
+        client.pop("DISPLAY")
+        # KWin 5 starts Xwayland with itself; KWin 6 only once an X11 program connects, and
+        # then sets DISPLAY for what it starts itself. The program goes to Wayland either way.
+        with contextlib.suppress(AssertionError):
+            client["DISPLAY"] = sessions.wait_for(
+                lambda: _child_display(shell.pid, "Xwayland"), 3, "KWin's Xwayland")
     subprocess.run(["dbus-update-activation-environment", *(
         f"{name}={client[name]}" for name in ("DISPLAY", "WAYLAND_DISPLAY") if name in client)],
         env=client, check=True, capture_output=True)
     try:
         yield client
     finally:
+        for helper in helpers:
+            sessions.stop(helper, orphans=False)
         sessions.stop(shell)
 
 
@@ -282,10 +319,13 @@ def desktop(kind, prefix, scale=1):
             session_bus, session_address = _bus(["--session"], dict(environment, DISPLAY=display))
             environment["DBUS_SESSION_BUS_ADDRESS"] = session_address
             try:
+                portal_stand_in = _portal_stand_in(environment) if shell == "gnome" else None
                 starting = (_gnome(kind, scale, display, environment, log) if shell == "gnome"
                             else _kwin(kind, display, environment, log, folder))
                 with starting as client:
-                    yield Desktop(kind, scale, display, client, log.name)
+                    desktop = Desktop(kind, scale, display, client, log.name)
+                    desktop.portal_stand_in = portal_stand_in
+                    yield desktop
             finally:
                 sessions.stop(session_bus)
                 sessions.stop(system_bus)

@@ -199,12 +199,14 @@ def close_box(screen, strip):
 
 
 def the_frame_is_the_desktops(sight):
-    maps = sight.maps()
-    assert "libbradient" not in maps, "Qt's fallback decoration frames the window"
     if sight.on_x11():
         sight.x11_window()  # the window manager has framed it
     elif sight.desktop.shell == "gnome":
-        assert "libadwaita" in maps, "on GNOME's Wayland, Qt's GNOME-style decoration frames it"
+        # GNOME draws no frame for Wayland windows: Qt loads a decoration as the window shows.
+        sessions.wait_for(lambda: "/wayland-decoration-client/" in sight.maps(), TIMEOUT,
+                          "Qt to load a decoration")
+        assert "libadwaita" in sight.maps(), "Qt's GNOME-style decoration does not frame it"
+    assert "libbradient" not in sight.maps(), "Qt's fallback decoration frames the window"
     platform = "X11" if sight.on_x11() else "Wayland"
     print(f"  the program is on {platform} (session {sight.desktop.kind})")
 
@@ -287,13 +289,18 @@ def the_title_is_whole_or_shortened_with_an_ellipsis(sight):
     assert start >= 0 and len(text[:start].strip()) <= 2, \
         f"the title bar does not start with {TITLE_START!r}"
     # After it, past the blanks, the address whole, or as much of it as fits and an ellipsis.
+    # Its letters and digits are compared: tesseract reads "://" in some fonts as ".'".
     rest = text[start + len(TITLE_START):].split()
     shown = next((word for word in rest if word.startswith(("http",) + ELLIPSES)), "")
+
+    def letters(text):
+        return re.sub(r"\W", "", text)
+
     if shown.endswith(ELLIPSES):
-        cut = shown.rstrip("".join(ELLIPSES))
-        assert ADDRESS.startswith(cut), f"the address reads {shown!r}"
+        assert letters(ADDRESS).startswith(letters(shown)), f"the address reads {shown!r}"
     else:
-        assert shown == ADDRESS, f"the address is cut without an ellipsis: {shown!r}"
+        assert letters(shown) == letters(ADDRESS), \
+            f"the address is cut without an ellipsis: {shown!r}"
 
 
 def the_shell_knows_the_desktop_entry(sight):
@@ -302,15 +309,15 @@ def the_shell_knows_the_desktop_entry(sight):
         app_ids = gnome_window_app_ids(sight.desktop)
         assert f"{APP_ID}.desktop" in app_ids, f"GNOME Shell knows the window as {app_ids}"
         return
-    window = kwin_windows(sight.desktop).get(APP_ID) or \
-        kwin_windows(sight.desktop).get(sight.entry_value("StartupWMClass").lower())
-    assert window, f"KWin knows no window by the entry: {kwin_windows(sight.desktop)}"
-    if sight.on_x11():
-        # KWin itself reads no entry for an X11 window: Plasma's task manager finds the entry
-        # by the class it names, and the frame shows the program's own icon.
-        assert window["resourceClass"] == sight.entry_value("StartupWMClass").lower(), window
-    else:
-        assert window["desktopFileName"] == APP_ID, window
+    windows = kwin_windows(sight.desktop)
+    window = windows.get(APP_ID) or windows.get(sight.entry_value("StartupWMClass").lower())
+    assert window, f"KWin knows no window by the entry: {windows}"
+    if window["desktopFileName"] != APP_ID:
+        # KWin 5 reads no entry for an X11 window: Plasma's task manager finds the entry by the
+        # class it names, and the frame shows the program's own icon.
+        assert sight.on_x11(), window
+        assert window["resourceClass"].lower() == \
+            sight.entry_value("StartupWMClass").lower(), window
 
 
 def alt_f4_ends_the_program(sight):
@@ -332,31 +339,12 @@ def drawn_at_twice_the_pixels(sight, width_at_scale_1):
         f"{client[2]} pixels wide at scale 2, against {width_at_scale_1} at scale 1"
 
 
-def stand_in_for_a_portal(desktop):
-    """A connection to the desktop's session bus that GNOME Shell lets list its windows
-    (org.gnome.Shell.Introspect), as it lets the desktop portal: it owns the name of the GTK
-    portal's backend, which no one else starts there. Taken before the program starts, so that
-    no portal can have taken it first."""
-    from gi.repository import Gio, GLib
-    bus = Gio.DBusConnection.new_for_address_sync(
-        desktop.environment["DBUS_SESSION_BUS_ADDRESS"],
-        Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
-        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
-    do_not_queue, primary_owner = 4, 1
-    reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                          "RequestName", GLib.Variant("(su)", (
-                              "org.freedesktop.impl.portal.desktop.gtk", do_not_queue)),
-                          None, Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
-    assert reply == primary_owner, "the GTK portal's name is taken on the desktop's bus"
-    return bus
-
-
 def gnome_window_app_ids(desktop):
-    """The desktop entries GNOME Shell matched its windows to."""
+    """The desktop entries GNOME Shell matched its windows to, as it lists them to the portal
+    that the desktop's connection `portal_stand_in` stands in for."""
     from gi.repository import Gio, GLib
     bus = desktop.portal_stand_in
 
-    # The shell learns the new owner of the name from the bus, a moment later.
     def listed():
         try:
             windows = bus.call_sync("org.gnome.Shell.Introspect", "/org/gnome/Shell/Introspect",
@@ -399,7 +387,7 @@ def kwin_windows(desktop):
         "KWin's script to print its windows").group(1)
     windows = {}
     for window in json.loads(printed):
-        windows[window["resourceClass"]] = windows[window["desktopFileName"]] = window
+        windows[window["resourceClass"].lower()] = windows[window["desktopFileName"]] = window
     return windows
 
 
@@ -436,8 +424,6 @@ def main(argv):
         # AT-SPI is found through the desktop's own session bus.
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = desktop.environment["DBUS_SESSION_BUS_ADDRESS"]
         os.environ["XDG_RUNTIME_DIR"] = desktop.environment["XDG_RUNTIME_DIR"]
-        if desktop.shell == "gnome":
-            desktop.portal_stand_in = stand_in_for_a_portal(desktop)
         sight = FirstSight(desktop, prefix)
         try:
             for check in CHECKS:
