@@ -310,6 +310,9 @@ def desktop(kind, prefix, scale=1):
     }
     if shell == "kwin":
         environment.update(KDE_FULL_SESSION="true")
+    # The sanitizer build's options (its leak suppressions) reach the program as in every test.
+    environment.update({name: value for name, value in os.environ.items()
+                        if name.startswith(("ASAN_", "LSAN_", "UBSAN_"))})
     width, height = STAGE
     try:
         with sessions.xvfb(width * scale, height * scale) as display, \

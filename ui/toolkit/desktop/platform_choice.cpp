@@ -48,7 +48,8 @@ void choosePlatformForTheDesktopsFrame() {
     session.sessionType = qgetenv("XDG_SESSION_TYPE");
     session.hasWaylandDisplay = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
     session.hasX11Display = qEnvironmentVariableIsSet("DISPLAY");
-    session.userChosePlatform = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    // Qt itself takes an empty QT_QPA_PLATFORM as none.
+    session.userChosePlatform = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     const QByteArray platforms = platformsForTheDesktopsFrame(session, qtHasGnomeDecoration());
     if (!platforms.isEmpty())
         qputenv("QT_QPA_PLATFORM", platforms);
