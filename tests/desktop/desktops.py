@@ -238,15 +238,18 @@ def _kwin(kind, display, environment, log, folder):
     # What KWin scripts print goes to its log, where the tests read the windows KWin knows.
     shell_environment = dict(environment, QT_LOGGING_RULES="kwin_scripting=true")
     if kind == "kwin-x11":
-        shell = sessions.start(["kwin_x11", "--replace"], env=dict(shell_environment,
-                               DISPLAY=display), stdout=log,
-                               stderr=subprocess.STDOUT)
-        _managing(display, "KWin", shell)
-        # Plasma 6 starts its global shortcuts (Alt+F4 among them) beside KWin; KDE Frameworks
-        # 5's start on demand over D-Bus.
+        # Plasma 6 starts its global shortcuts (Alt+F4 among them) before KWin registers its own;
+        # KDE Frameworks 5's start on demand over D-Bus.
         for daemon in glob.glob("/usr/lib/*/libexec/kglobalacceld"):
             helpers.append(sessions.start([daemon], env=client, stdout=subprocess.DEVNULL,
                                           stderr=subprocess.DEVNULL))
+            sessions.wait_for(lambda: "org.kde.kglobalaccel" in subprocess.run(
+                ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                 "/org/freedesktop/DBus", "org.freedesktop.DBus.ListNames"], env=client,
+                capture_output=True, text=True).stdout, START_TIMEOUT, "kglobalacceld")
+        shell = sessions.start(["kwin_x11", "--replace"], env=dict(shell_environment,
+                               DISPLAY=display), stdout=log, stderr=subprocess.STDOUT)
+        _managing(display, "KWin", shell)
     else:
         # Debian gives kwin_wayland a file capability, which a container refuses to exec; a copy
         # has none.

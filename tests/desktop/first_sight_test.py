@@ -184,17 +184,18 @@ def close_box(screen, strip):
     def ink(column, row):
         return sum(abs(a - b) for a, b in zip(screen.pixel(column, row), ground)) > 150
 
-    # The frame's own edge lies in the last columns: the mark starts further in.
+    # The mark sits in the middle of the bar's height; the frame's edge and its rounded corners
+    # lie in the last columns and the top rows.
+    middle = range(y + height // 4, y + height - height // 4)
     columns = [column for column in range(x + width - 3, x + width - 120, -1)
-               if any(ink(column, row) for row in range(y + 2, y + height - 2))]
+               if any(ink(column, row) for row in middle)]
     assert columns, "no mark at the right end of the title bar"
     mark = [columns[0]]
     for column in columns[1:]:
         if mark[-1] - column > 3:
             break
         mark.append(column)
-    rows = [row for row in range(y + 2, y + height - 2)
-            if any(ink(column, row) for column in mark)]
+    rows = [row for row in middle if any(ink(column, row) for column in mark)]
     return (mark[0] + mark[-1]) // 2, (rows[0] + rows[-1]) // 2
 
 
@@ -288,19 +289,33 @@ def the_title_is_whole_or_shortened_with_an_ellipsis(sight):
     start = text.find(TITLE_START)
     assert start >= 0 and len(text[:start].strip()) <= 2, \
         f"the title bar does not start with {TITLE_START!r}"
-    # After it, past the blanks, the address whole, or as much of it as fits and an ellipsis.
-    # Its letters and digits are compared: tesseract reads "://" in some fonts as ".'".
+    # After it, past the blanks, the address whole, or as much of it as fits and an ellipsis. Its
+    # letters and digits are compared, allowing tesseract a misread letter or two ("htip"), but
+    # not at the end, where a title cut short loses its last letters.
     rest = text[start + len(TITLE_START):].split()
-    shown = next((word for word in rest if word.startswith(("http",) + ELLIPSES)), "")
+    shown = rest[0] if rest else ""
 
     def letters(text):
         return re.sub(r"\W", "", text)
 
     if shown.endswith(ELLIPSES):
-        assert letters(ADDRESS).startswith(letters(shown)), f"the address reads {shown!r}"
+        cut = letters(shown)
+        assert misread(cut, letters(ADDRESS)[:len(cut)]) <= 2, f"the address reads {shown!r}"
     else:
-        assert letters(shown) == letters(ADDRESS), \
+        whole = letters(ADDRESS)
+        assert misread(letters(shown), whole) <= 2 and letters(shown)[-3:] == whole[-3:], \
             f"the address is cut without an ellipsis: {shown!r}"
+
+
+def misread(read, meant):
+    """How many letters to change, add or drop to make one text the other."""
+    row = list(range(len(meant) + 1))
+    for i, letter in enumerate(read, 1):
+        previous, row[0] = row[0], i
+        for j, other in enumerate(meant, 1):
+            previous, row[j] = row[j], min(row[j] + 1, row[j - 1] + 1,
+                                           previous + (letter != other))
+    return row[-1]
 
 
 def the_shell_knows_the_desktop_entry(sight):
@@ -326,7 +341,11 @@ def alt_f4_ends_the_program(sight):
 
 
 def the_close_box_ends_the_program(sight):
-    sight.keyboard.click(*close_box(sight.settled_screen(), sight.title_strip()))
+    x, y = close_box(sight.settled_screen(), sight.title_strip())
+    # As a hand does: onto the box, a moment there (a frame may act on a box it saw the pointer
+    # enter), then the click.
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.3", "click", "1"],
+                   env=dict(os.environ, DISPLAY=sight.desktop.screen), check=True)
     sessions.wait_for_exit(sight.process, TIMEOUT)
 
 
