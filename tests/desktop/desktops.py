@@ -145,16 +145,7 @@ def _managing(display, name, shell):
 
 def _child_display(parent_pid, program):
     """The X display (":N") a compositor's Xwayland serves, from the Xwayland's own command line."""
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open(f"/proc/{entry}/stat") as stat:
-                parent = int(stat.read().rsplit(")", 1)[1].split()[1])
-            with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
-                argv = cmdline.read().decode(errors="replace").split("\0")
-        except (OSError, ValueError, IndexError):
-            continue
+    for _, parent, argv in sessions.processes():
         if parent == parent_pid and os.path.basename(argv[0]) == program:
             displays = [argument for argument in argv[1:] if re.fullmatch(r":\d+", argument)]
             if displays:

@@ -124,20 +124,27 @@ def run_test(main, usage):
     sys.exit(main(sys.argv[1]))
 
 
-def adopted():
-    """Processes handed to this one when their parent ended; not the ones it started itself."""
-    mine = str(os.getpid())
+def processes():
+    """Every process now running, as (pid, parent pid, command line as a list)."""
     found = []
     for entry in os.listdir("/proc"):
-        if entry.isdigit() and int(entry) not in _started:
-            try:
-                with open(f"/proc/{entry}/stat") as stat:
-                    fields = stat.read().rsplit(")", 1)[1].split()
-            except OSError:
-                continue
-            if fields[1] == mine:
-                found.append(int(entry))
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                parent = int(stat.read().rsplit(")", 1)[1].split()[1])
+            with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
+                argv = cmdline.read().decode(errors="replace").split("\0")
+        except (OSError, ValueError, IndexError):
+            continue
+        found.append((int(entry), parent, argv))
     return found
+
+
+def adopted():
+    """Processes handed to this one when their parent ended; not the ones it started itself."""
+    mine = os.getpid()
+    return [pid for pid, parent, _ in processes() if parent == mine and pid not in _started]
 
 
 def _stop_adopted(grace):
