@@ -220,6 +220,12 @@ def no_ring_before_a_key_and_the_ring_after_tab(sight):
     sessions.wait_for(lambda: sight.program.app[0].getState().contains(pyatspi.STATE_ACTIVE),
                       TIMEOUT, "the window to be the active one")
     focus.wait_focus("Countdown Speed")
+    if sight.on_x11():
+        # A compositing window manager maps an X11 window before its first paint, in one colour
+        # that a ring would be found in; a Wayland surface shows only once it has content.
+        _, client, _ = sight.x11_window()
+        sessions.wait_for(lambda: painted(sight.settled_screen(), client), TIMEOUT,
+                          "the window's first paint")
     before = sight.settled_screen()
     sight.keyboard.key("Tab")
     focus.wait_focus("Countdown interval")
@@ -244,6 +250,14 @@ def no_ring_before_a_key_and_the_ring_after_tab(sight):
     for name, box in (("Countdown Speed", slider), ("Countdown interval", ringed)):
         assert not before.ring_around(x + box[0], y + box[1], box[2], box[3], RING), \
             f"a focus ring around {name!r} before any key"
+
+
+def painted(screen, box):
+    """Whether the box shows more than one colour, sampled on a grid."""
+    x, y, width, height = box
+    colours = {screen.pixel(x + width * column // 8, y + height * row // 8)
+               for column in range(1, 8) for row in range(1, 8)}
+    return len(colours) > 2
 
 
 def centred_where_the_session_allows(sight):
