@@ -40,8 +40,9 @@ public:
     // The moment the pending tick falls due, or nothing when the timer cannot tick.
     std::optional<Nanoseconds> nextDue() const;
 
-    // The pending tick is delivered at now (not before it fell due): plans the one after it, on
-    // the same grid unless the tick came later than the bound: then on a grid through now.
+    // The pending tick is delivered at now (not before it fell due): plans the one after it, the
+    // next point of the same grid; a tick later than the bound drops the ticks missed behind it,
+    // and the next falls on the first point of that grid after now.
     void tickDelivered(Nanoseconds now);
 
     // How late a tick may come and still have the ticks missed behind it caught up: a quarter of
