@@ -51,10 +51,12 @@ public:
     // The digit drawn last, and the cell the next spin step fills.
     std::int16_t drawnDigit = 0;
     std::int16_t spinCell = 0;
-    // Counts the cells that a click on the number text zeroes.
-    std::int16_t zeroedCell = 0;
 
 private:
+    // Counts the cells that a click on the number text zeroes: state of its own, not spinCell,
+    // so the click leaves a spin's position alone. Nothing reads it back.
+    std::int16_t zeroedCell = 0;
+
     // Copies between the cells, the working digits and the number text.
     void readCells();
     void writeCells();
