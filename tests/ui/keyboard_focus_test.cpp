@@ -382,10 +382,11 @@ void KeyboardFocusTest::firstSightHasNoFocusCue() {
 void KeyboardFocusTest::focusRingStandsOut_data() {
     QTest::addColumn<QString>("scheme");
     QTest::addColumn<QString>("control");
-    for (const char* scheme : {"mnuNormal", "mnuNeg", "MnuFluro", "mnuGrey"})
+    // Every scheme the Visual menu offers, a new one included.
+    for (const whirlomat::layout::SchemeChoice& choice : whirlomat::layout::kSchemeChoices)
         for (const char* control : kTabOrder)
-            QTest::addRow("%s %s", scheme, control)
-                << QString::fromLatin1(scheme) << QString::fromLatin1(control);
+            QTest::addRow("%s %s", choice.item.name, control)
+                << QString::fromLatin1(choice.item.name) << QString::fromLatin1(control);
 }
 
 // WCAG 2.2, 2.4.13 Focus Appearance: the pixels that change between the unfocused and the
