@@ -173,25 +173,27 @@ void MenusTest::hiddenCellsKeepBeingWritten() {
 void MenusTest::schemeItems_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("marks");  // Normal, Negative, Fluro, Grey
-    QTest::addColumn<int>("ground");
-    QTest::addColumn<int>("digit");
-    const auto row = [](const char* caption, const char* item, const char* marks, int ground,
-                        int digit) {
-        QTest::newRow(caption) << QString::fromLatin1(item) << QString::fromLatin1(marks) << ground
-                               << digit;
+    QTest::addColumn<QColor>("ground");
+    QTest::addColumn<QColor>("digit");
+    // A role stands for the colour of the desktop's palette; a fixed colour is given as itself.
+    const QPalette palette = QApplication::palette();
+    const auto row = [&palette](const char* caption, const char* item, const char* marks,
+                                QPalette::ColorRole ground, const QColor& digit) {
+        QTest::newRow(caption) << QString::fromLatin1(item) << QString::fromLatin1(marks)
+                               << palette.color(ground) << digit;
     };
-    row("Normal", "mnuNormal", "x...", QPalette::Button, QPalette::ButtonText);
-    row("Negative", "mnuNeg", ".x..", QPalette::ButtonText, QPalette::HighlightedText);
-    row("Fluro", "MnuFluro", "..x.", QPalette::ButtonText, -1);  // -1: pure green
-    row("Grey", "mnuGrey", "...x", QPalette::Button, QPalette::HighlightedText);
+    row("Normal", "mnuNormal", "x...", QPalette::Button, palette.color(QPalette::ButtonText));
+    row("Negative", "mnuNeg", ".x..", QPalette::ButtonText,
+        palette.color(QPalette::HighlightedText));
+    row("Fluro", "MnuFluro", "..x.", QPalette::ButtonText, QColor(0, 255, 0));
+    row("Grey", "mnuGrey", "...x", QPalette::Button, palette.color(QPalette::HighlightedText));
 }
 
 void MenusTest::schemeItems() {
     QFETCH(QString, item);
     QFETCH(QString, marks);
-    QFETCH(int, ground);
-    QFETCH(int, digit);
-    const QPalette palette = QApplication::palette();
+    QFETCH(QColor, ground);
+    QFETCH(QColor, digit);
     for (const char* before : kSchemeItems) {
         choose(before);
         choose(qPrintable(item));
@@ -201,17 +203,14 @@ void MenusTest::schemeItems() {
     QCOMPARE(checked("mnuControlShow"), true);
     QCOMPARE(checked("mnufive"), true);
 
-    const QColor groundColour = palette.color(QPalette::ColorRole(ground));
-    QCOMPARE(pixel("Frame2", QPoint(50, 200)), groundColour);
-    QCOMPARE(pixel("Label1(0)", QPoint(2, 2)), groundColour);
-    const QColor digitColour =
-        digit < 0 ? QColor(0, 255, 0) : palette.color(QPalette::ColorRole(digit));
+    QCOMPARE(pixel("Frame2", QPoint(50, 200)), ground);
+    QCOMPARE(pixel("Label1(0)", QPoint(2, 2)), ground);
     // The middle of the stroke of "1" is solid ink.
     cell(0)->setCaption(QStringLiteral("1"));
     const QImage image = cell(0)->grab().toImage();
     bool found = false;
     for (int x = 0; x < image.width() && !found; ++x)
-        found = QColor(image.pixel(x, 220)) == digitColour;
+        found = QColor(image.pixel(x, 220)) == digit;
     QVERIFY2(found, "the digit is drawn in the scheme's digit colour");
 }
 
