@@ -49,5 +49,18 @@ expect fail "a pointer that no entry names" \
 expect fail "a page that names nothing" "$(tree 'nothing')" "names no file"
 expect pass "a link from a Markdown file is no pointer" \
     "$(tree '`src/odd.cpp`' "src/odd.cpp:// $mark" "README.md:[the page]$mark")"
+expect pass "a code name in the file its entry names" \
+    "$(tree '`src/odd.cpp`, `spinCell`' "src/odd.cpp:int spinCell; // $mark")"
+expect fail "a code name that its entry's file lacks" \
+    "$(tree '`src/odd.cpp`, `spinCell`' "src/odd.cpp:int spinPosition; // $mark" \
+        'engine/other.cpp:int spinCell;')" "gives spinCell beside src/odd.cpp"
+# A second entry, which names no file.
+another='`src/odd.cpp`
+- **Another.** `spinCell` is kept'
+expect pass "a code name of an entry without files, in the sources" \
+    "$(tree "$another" "src/odd.cpp:// $mark" 'engine/other.cpp:int spinCell;')"
+expect fail "a code name of an entry without files, nowhere" \
+    "$(tree "$another" "src/odd.cpp:// $mark" 'engine/other.cpp:int spinPosition;')" \
+    "gives spinCell, which no source file has"
 [ "$failed" -eq 0 ] && echo "PASS: every fault found"
 exit "$failed"

@@ -39,5 +39,50 @@ for file in $pointing; do
     echo "$named" | grep -qx "$file" ||
         fail "$file points to $page, and no entry there names it"
 done
+# Every code name an entry gives in backticks (an identifier such as `spinCell` or
+# `QFont::PreferNoShaping`) stands in a file the entry names, or, where it names none, somewhere
+# in the sources: an entry whose name was renamed or removed no longer says what the code does.
+# One line an entry (a bullet, or the text under a heading): its paths ("-" for none), a tab, its
+# code names.
+entries=$(awk '
+    function close_entry() {
+        if (text != "") {
+            paths = ""; names = ""; rest = text
+            while (match(rest, /`[^`]+`/)) {
+                word = substr(rest, RSTART + 1, RLENGTH - 2)
+                rest = substr(rest, RSTART + RLENGTH)
+                if (word ~ /^[A-Za-z0-9_.-]+\/[A-Za-z0-9_.\/-]+$/) {
+                    if (word !~ /^docs\//) paths = paths " " word
+                }
+                else if (word ~ /^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*(\(\))?$/)
+                    names = names " " word
+            }
+            if (names != "") print (paths == "" ? "-" : paths) "\t" names
+        }
+        text = ""
+    }
+    /^- \*\*/ || /^#/ { close_entry() }
+    { text = text " " $0 }
+    END { close_entry() }' "$page")
+sources=$(for folder in app engine ui tests tools; do [ -d "$folder" ] && echo "$folder"; done)
+checked=0
+while IFS="$(printf '\t')" read -r paths names; do
+    for name in $names; do
+        name=${name%"()"}
+        checked=$((checked + 1))
+        if [ "$paths" != - ]; then
+            # shellcheck disable=SC2086 # the paths, one word each
+            grep -qF -- "$name" $paths 2>/dev/null ||
+                fail "$page gives $name beside$paths, and none of them has it"
+        else
+            # shellcheck disable=SC2086 # the source folders, one word each
+            grep -rqF --exclude-dir='build*' -- "$name" $sources ||
+                fail "$page gives $name, which no source file has"
+        fi
+    done
+done <<EOF_ENTRIES
+$entries
+EOF_ENTRIES
 [ "$failed" -eq 0 ] || exit 1
-echo "PASS: $(echo "$named" | wc -l) files named by $page, each with its pointer, and no other"
+echo "PASS: $(echo "$named" | wc -l) files named by $page, each with its pointer, and no other;" \
+    "$checked code names found where their entries point"
