@@ -78,7 +78,9 @@ void PlatformChoiceTest::platforms() {
     QFETCH(DesktopSession, session);
     QFETCH(bool, qtHasGnomeDecoration);
     QFETCH(QByteArray, expected);
-    QCOMPARE(whirlomat::platformsForTheDesktopsFrame(session, qtHasGnomeDecoration), expected);
+    QCOMPARE(whirlomat::platformsForTheDesktopsFrame(
+                 session, [qtHasGnomeDecoration] { return qtHasGnomeDecoration; }),
+             expected);
 }
 
 QTEST_GUILESS_MAIN(PlatformChoiceTest)

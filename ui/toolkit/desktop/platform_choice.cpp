@@ -33,10 +33,11 @@ bool qtHasGnomeDecoration() {
 
 }  // namespace
 
-QByteArray platformsForTheDesktopsFrame(const DesktopSession& session, bool qtHasGnomeDecoration) {
+QByteArray platformsForTheDesktopsFrame(const DesktopSession& session,
+                                        const std::function<bool()>& qtHasGnomeDecoration) {
     const bool wayland = session.hasWaylandDisplay || session.sessionType == "wayland";
     if (session.userChosePlatform || !wayland || !session.hasX11Display ||
-        !isGnome(session.currentDesktops) || qtHasGnomeDecoration)
+        !isGnome(session.currentDesktops) || qtHasGnomeDecoration())
         return {};
     // Wayland stays as the fallback, should Xwayland not answer.
     return QByteArrayLiteral("xcb;wayland");
@@ -50,7 +51,7 @@ void choosePlatformForTheDesktopsFrame() {
     session.hasX11Display = qEnvironmentVariableIsSet("DISPLAY");
     // Qt itself takes an empty QT_QPA_PLATFORM as none.
     session.userChosePlatform = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    const QByteArray platforms = platformsForTheDesktopsFrame(session, qtHasGnomeDecoration());
+    const QByteArray platforms = platformsForTheDesktopsFrame(session, qtHasGnomeDecoration);
     if (!platforms.isEmpty())
         qputenv("QT_QPA_PLATFORM", platforms);
 }

@@ -13,6 +13,7 @@
 // always wins.
 
 #include <QByteArray>
+#include <functional>
 
 namespace whirlomat {
 
@@ -26,7 +27,9 @@ struct DesktopSession {
 };
 
 // The platforms to ask Qt for, in order of preference, or empty to leave the choice to Qt.
-QByteArray platformsForTheDesktopsFrame(const DesktopSession& session, bool qtHasGnomeDecoration);
+// `qtHasGnomeDecoration` looks among Qt's plugins, and only for GNOME's Wayland session.
+QByteArray platformsForTheDesktopsFrame(const DesktopSession& session,
+                                        const std::function<bool()>& qtHasGnomeDecoration);
 
 // Reads the session from the environment and Qt's plugins, and asks Qt for X11 first where the
 // rule above wants it. Must run before the application object is made.
