@@ -86,15 +86,9 @@ class Desktop:
         self.log_path = log_path
         self.portal_stand_in = None  # on GNOME, see _portal_stand_in
 
-    def x11(self, *command, **kwargs):
+    def x11(self, *command):
         """Runs an X11 tool on the display the desktop gives its X11 programs."""
-        return subprocess.run(command, env=self.environment, capture_output=True, text=True,
-                              **kwargs)
-
-    def on_screen(self, *command):
-        """Runs an X11 tool on the Xvfb the desktop is seen on."""
-        return subprocess.run(command, env=dict(os.environ, DISPLAY=self.screen),
-                              capture_output=True, text=True, check=True)
+        return subprocess.run(command, env=self.environment, capture_output=True, text=True)
 
     def log(self):
         with open(self.log_path, errors="replace") as log:
@@ -173,6 +167,14 @@ def _portal_stand_in(environment):
     return bus
 
 
+def _activation_environment(client):
+    """Tells the session bus the displays, so that what it starts (portals, settings) finds
+    them, as a session's start-up does."""
+    subprocess.run(["dbus-update-activation-environment", *(
+        f"{name}={client[name]}" for name in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY")
+        if name in client)], env=client, check=True, capture_output=True)
+
+
 def _gsettings(environment, schema, key, value):
     subprocess.run(["gsettings", "set", schema, key, value], env=environment, check=True,
                    capture_output=True)
@@ -209,9 +211,7 @@ def _gnome(kind, scale, display, environment, log):
     sessions.wait_for(lambda: "Xft.dpi" in subprocess.run(
         ["xprop", "-root", "RESOURCE_MANAGER"], env=client, capture_output=True,
         text=True).stdout, START_TIMEOUT, "the X settings daemon's Xft.dpi")
-    subprocess.run(["dbus-update-activation-environment", *(
-        f"{name}={client[name]}" for name in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY")
-        if name in client)], env=client, check=True, capture_output=True)
+    _activation_environment(client)
     # The shell starts in its overview; Escape leaves it, as a user does.
     subprocess.run(["xdotool", "key", "Escape"], env=dict(os.environ, DISPLAY=display),
                    check=True)
@@ -270,9 +270,7 @@ def _kwin(kind, display, environment, log, folder):
         with contextlib.suppress(AssertionError):
             client["DISPLAY"] = sessions.wait_for(
                 lambda: _child_display(shell.pid, "Xwayland"), 3, "KWin's Xwayland")
-    subprocess.run(["dbus-update-activation-environment", *(
-        f"{name}={client[name]}" for name in ("DISPLAY", "WAYLAND_DISPLAY") if name in client)],
-        env=client, check=True, capture_output=True)
+    _activation_environment(client)
     try:
         yield client
     finally:

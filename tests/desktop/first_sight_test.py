@@ -157,20 +157,14 @@ class FirstSight:
         return x, top, width, y - top
 
     def read(self, screen, box):
-        """Words tesseract reads in a box of the screen, each with its box on the screen."""
-        x, y, width, height = box
-        enlarge = 3
-        picture = screen.grey_picture(x, y, width, height, enlarge)
+        """The words tesseract reads in a box of the screen, as one line of text."""
+        picture = screen.grey_picture(*box, enlarge=3)
         table = subprocess.run(["tesseract", "stdin", "stdout", "--psm", "7", "tsv"],
                                input=picture, capture_output=True, check=True).stdout.decode()
-        words = []
-        for line in table.splitlines()[1:]:
-            fields = line.split("\t")
-            if len(fields) == 12 and fields[11].strip():
-                left, top, word_width, word_height = (int(field) // enlarge
-                                                      for field in fields[6:10])
-                words.append((fields[11].strip(), (x + left, y + top, word_width, word_height)))
-        return words
+        words = [fields[11].strip() for fields in
+                 (line.split("\t") for line in table.splitlines()[1:])
+                 if len(fields) == 12 and fields[11].strip()]
+        return " ".join(words)
 
 
 def close_box(screen, strip):
@@ -296,8 +290,7 @@ def f10_opens_the_menus_with_their_ticks(sight):
 
 
 def the_title_is_whole_or_shortened_with_an_ellipsis(sight):
-    words = [word for word, _ in sight.read(sight.settled_screen(), sight.title_strip())]
-    text = " ".join(words)
+    text = sight.read(sight.settled_screen(), sight.title_strip())
     print(f"  the title bar reads: {text!r}")
     # Before the title only the window's icon may be read, as a mark of a letter or two.
     start = text.find(TITLE_START)
@@ -454,9 +447,7 @@ def main(argv):
     tally = sessions.Tally()
     width_at_scale_1 = None
     with desktops.desktop(kind, prefix) as desktop:
-        # AT-SPI is found through the desktop's own session bus.
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = desktop.environment["DBUS_SESSION_BUS_ADDRESS"]
-        os.environ["XDG_RUNTIME_DIR"] = desktop.environment["XDG_RUNTIME_DIR"]
+        join_the_buses(desktop)
         sight = FirstSight(desktop, prefix)
         try:
             for check in CHECKS:
@@ -469,15 +460,14 @@ def main(argv):
             sessions.stop(sight.process, orphans=False)
         sight = FirstSight(desktop, prefix)
         try:
-            sight.origin = sight.origin or locate(sight)
+            # Where the window is, by the ring that Tab draws, for the title bar's place.
+            no_ring_before_a_key_and_the_ring_after_tab(sight)
             tally.run(the_close_box_ends_the_program, sight)
         finally:
             sessions.stop(sight.process, orphans=False)
     if kind == "gnome-wayland":
         with desktops.desktop(kind, prefix, scale=2) as desktop:
-            os.environ["DBUS_SESSION_BUS_ADDRESS"] = \
-                desktop.environment["DBUS_SESSION_BUS_ADDRESS"]
-            os.environ["XDG_RUNTIME_DIR"] = desktop.environment["XDG_RUNTIME_DIR"]
+            join_the_buses(desktop)
             sight = FirstSight(desktop, prefix, accessible=False)
             try:
                 tally.run(the_frame_is_the_desktops, sight)
@@ -491,10 +481,10 @@ def main(argv):
     return tally.close()
 
 
-def locate(sight):
-    """Where the client area is, by the focus ring that Tab draws."""
-    no_ring_before_a_key_and_the_ring_after_tab(sight)
-    return sight.origin
+def join_the_buses(desktop):
+    """This test's own AT-SPI and D-Bus calls go to the desktop's session bus."""
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = desktop.environment["DBUS_SESSION_BUS_ADDRESS"]
+    os.environ["XDG_RUNTIME_DIR"] = desktop.environment["XDG_RUNTIME_DIR"]
 
 
 if __name__ == "__main__":
