@@ -79,7 +79,7 @@ class Desktop:
 
     def __init__(self, kind, scale, screen, environment, log_path):
         self.kind = kind
-        self.shell, self.protocol = kind.split("-")
+        self.shell = kind.split("-")[0]
         self.scale = scale
         self.screen = screen  # the Xvfb display the desktop is seen and typed on
         self.environment = environment
