@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 
 #include "focus_ring_probe.h"
+#include "main_window/main_window_layout.h"
 #include "toolkit/input/focus_cues.h"
 #include "toolkit/input/focus_ring.h"
 #include "window_fixture.h"

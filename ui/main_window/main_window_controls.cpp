@@ -78,12 +78,13 @@ QAction* makeSeparator(QMenu* menu, const layout::MenuRow& row) {
 // items of an exclusive group as radio items. Qt flips the clicked item's own mark as part of the
 // click; the program then writes every mark of the group after the item's action.
 template <std::size_t N, typename Choice>
-std::array<QAction*, N> makeChoices(QMenu* menu, const std::array<Choice, N>& choices) {
-    std::array<QAction*, N> items{};
-    for (std::size_t i = 0; i < N; ++i) {
-        items[i] = menu->addAction(texts::userText(choices[i].item.caption));
-        items[i]->setObjectName(text(choices[i].item.name));
-        items[i]->setCheckable(true);
+std::vector<QAction*> makeChoices(QMenu* menu, const std::array<Choice, N>& choices) {
+    std::vector<QAction*> items;
+    for (const Choice& choice : choices) {
+        QAction* item = menu->addAction(texts::userText(choice.item.caption));
+        item->setObjectName(text(choice.item.name));
+        item->setCheckable(true);
+        items.push_back(item);
     }
     return items;
 }

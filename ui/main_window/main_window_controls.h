@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <array>
+#include <vector>
 
-#include "main_window/main_window_layout.h"
 #include "toolkit/controls/caption_label.h"
 #include "toolkit/controls/colour_panel.h"
 #include "toolkit/controls/grid_shape.h"
@@ -54,11 +54,13 @@ struct MainWindowControls {
     std::array<IntervalTimer*, kTimerNames.size()> timers{};
     IntervalTimer& timer(TimerName name) const { return *timers[static_cast<std::size_t>(name)]; }
 
-    // Menu items in the order of their choice tables in the layout; the program marks them.
-    std::array<QAction*, layout::kCellCountChoices.size()> cellCountItems{};
-    std::array<QAction*, layout::kSchemeChoices.size()> schemeItems{};
-    std::array<QAction*, layout::kGridChoices.size()> gridItems{};
-    std::array<QAction*, layout::kControlsPanelChoices.size()> controlsPanelItems{};
+    // Menu items, one for each row of their choice tables in the layout and in that order; the
+    // program marks them. Vectors, so that only the files that read the layout table are rebuilt
+    // when it changes.
+    std::vector<QAction*> cellCountItems;
+    std::vector<QAction*> schemeItems;
+    std::vector<QAction*> gridItems;
+    std::vector<QAction*> controlsPanelItems;
 };
 
 // Builds the window's content, names and places it from the layout table and sets the stacking

@@ -13,9 +13,10 @@ namespace whirlomat {
 
 namespace {
 
-// The group's marks in the order given: `checked` on, the others off.
-template <std::size_t N, std::size_t M>
-void writeMarks(const std::array<QAction*, N>& items, std::size_t checked,
+// The group's marks in the order given: `checked` on, the others off. The layout table holds every
+// order to its group's items.
+template <std::size_t M>
+void writeMarks(const std::vector<QAction*>& items, std::size_t checked,
                 const layout::MarkOrder<M>& order) {
     for (std::size_t i : order)
         items[i]->setChecked(i == checked);

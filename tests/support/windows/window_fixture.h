@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "main_window/main_window.h"
-#include "main_window/main_window_layout.h"
 #include "manual_clock.h"
 #include "toolkit/controls/caption_label.h"
 #include "toolkit/controls/text_box.h"
@@ -41,10 +40,9 @@ protected:
     whirlomat::IntervalTimer* timer(const char* name) {
         return child<whirlomat::IntervalTimer>(*window, name);
     }
-    whirlomat::CaptionLabel* cell(int i) {
-        return child<whirlomat::CaptionLabel>(
-            *window, whirlomat::layout::kDigitCells.at(static_cast<std::size_t>(i)).name);
-    }
+    // Found by its name in the layout table, which only window_fixture.cpp reads, so that an
+    // edit of the table rebuilds one file of the fixture and not every window test.
+    whirlomat::CaptionLabel* cell(int i);
     QString cells() {
         QString digits;
         for (int i = 0; i < 5; ++i)
