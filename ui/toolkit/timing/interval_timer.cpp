@@ -40,11 +40,9 @@ TimerClock& monotonicClock() {
 }
 
 void TimerClock::disableTimers() {
-    // A handler run by a disable could create or delete timers: walk a copy.
-    const std::vector<IntervalTimer*> timers = timers_;
-    for (IntervalTimer* timer : timers)
-        if (std::find(timers_.begin(), timers_.end(), timer) != timers_.end())
-            timer->setEnabled(false);
+    // Disabling runs no handler, so no timer comes or goes during the walk.
+    for (IntervalTimer* timer : timers_)
+        timer->setEnabled(false);
 }
 
 IntervalTimer::IntervalTimer(const QString& name, int interval, QObject* parent, TimerClock& clock)
