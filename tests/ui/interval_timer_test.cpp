@@ -6,6 +6,9 @@
 // only that it ticks, stalls and stops on Qt's event loop. No timing is asserted: cadence is
 // measured by the benchmark.
 
+#include <unistd.h>
+
+#include <QFileInfo>
 #include <QtTest>
 
 #include "manual_clock.h"
@@ -20,6 +23,7 @@ class IntervalTimerTest : public QObject {
 
 private slots:
     void nameAndProperties();
+    void enabledTimerTicks_data();
     void enabledTimerTicks();
     void stalledAndDisabledTimersStayQuietWhileAnotherTicks();
     void handlerCanDisableItsOwnTimer();
@@ -41,8 +45,30 @@ void IntervalTimerTest::nameAndProperties() {
     QVERIFY2(timer.enabled(), "setting the interval leaves the enabled flag alone");
 }
 
+void IntervalTimerTest::enabledTimerTicks_data() {
+    QTest::addColumn<bool>("standardInputClosed");
+    QTest::newRow("a descriptor as usual") << false;
+    // Started with its standard input closed, the program's first new descriptor is 0.
+    QTest::newRow("descriptor 0") << true;
+}
+
 void IntervalTimerTest::enabledTimerTicks() {
+    QFETCH(bool, standardInputClosed);
+    // Standard input as it was when the test ends, however it ends.
+    struct Restored {
+        int saved = ::dup(0);
+        ~Restored() {
+            ::dup2(saved, 0);
+            ::close(saved);
+        }
+    } standardInput;
+    if (standardInputClosed)
+        ::close(0);
     IntervalTimer timer(QStringLiteral("t"), 1, nullptr, monotonicClock());
+    if (standardInputClosed)
+        QVERIFY(QFileInfo(QStringLiteral("/proc/self/fd/0"))
+                    .symLinkTarget()
+                    .endsWith(QStringLiteral("anon_inode:[timerfd]")));
     int ticks = 0;
     connect(&timer, &IntervalTimer::ticked, this, [&] { ++ticks; });
     timer.setEnabled(true);
