@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "whirlomat/conversions.h"
 
@@ -25,7 +26,10 @@ class LeadingNumberRule : public ::testing::TestWithParam<LeadingNumberCase> {};
 
 TEST_P(LeadingNumberRule, ReadsTheNumberAtTheStartOfTheText) {
     const auto& c = GetParam();
-    EXPECT_EQ(leadingNumber(c.text), c.value) << "text: \"" << c.text << "\"";
+    // A digit just past the text's end, where no reading may reach.
+    const std::string followed = c.text + "9";
+    EXPECT_EQ(leadingNumber(std::string_view(followed).substr(0, c.text.size())), c.value)
+        << "text: \"" << c.text << "\"";
 }
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
