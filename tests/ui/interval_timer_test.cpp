@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QtTest>
 
@@ -64,15 +65,20 @@ void IntervalTimerTest::enabledTimerTicks() {
     } standardInput;
     if (standardInputClosed)
         ::close(0);
-    IntervalTimer timer(QStringLiteral("t"), 1, nullptr, monotonicClock());
-    if (standardInputClosed)
-        QVERIFY(QFileInfo(QStringLiteral("/proc/self/fd/0"))
-                    .symLinkTarget()
-                    .endsWith(QStringLiteral("anon_inode:[timerfd]")));
-    int ticks = 0;
-    connect(&timer, &IntervalTimer::ticked, this, [&] { ++ticks; });
-    timer.setEnabled(true);
-    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 20, 10000);
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    const QStringList open = descriptors.entryList(QDir::System);
+    {
+        IntervalTimer timer(QStringLiteral("t"), 1, nullptr, monotonicClock());
+        if (standardInputClosed)
+            QVERIFY(QFileInfo(descriptors, QStringLiteral("0"))
+                        .symLinkTarget()
+                        .endsWith(QStringLiteral("anon_inode:[timerfd]")));
+        int ticks = 0;
+        connect(&timer, &IntervalTimer::ticked, this, [&] { ++ticks; });
+        timer.setEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 20, 10000);
+    }
+    QCOMPARE(descriptors.entryList(QDir::System), open);  // the timer's is closed with it
 }
 
 void IntervalTimerTest::stalledAndDisabledTimersStayQuietWhileAnotherTicks() {
