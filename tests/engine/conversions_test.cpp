@@ -110,6 +110,8 @@ TEST(WholeMilliseconds, IntervalOfTextCombinesBothRules) {
 TEST(DigitText, IsPlainDecimalWithoutFilling) {
     EXPECT_EQ(digitText(0), "0");
     EXPECT_EQ(digitText(7), "7");
+    EXPECT_EQ(digitText(9), "9");
+    EXPECT_EQ(digitText(10), "10");
     EXPECT_EQ(digitText(250), "250");
     EXPECT_EQ(digitText(-5), "-5");
     EXPECT_EQ(captionValue("0"), 0);
