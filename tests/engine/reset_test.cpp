@@ -140,6 +140,18 @@ TEST_F(Reset, NumberTextClickDuringACountdownLastsUntilTheNextTick) {
     EXPECT_EQ(controls.numberText, "12343");
 }
 
+TEST_F(Reset, NumberTextClickThenSpinDuringACountdownEndsItAtTheNextTick) {
+    showInCells("12345");
+    engine.startCountdownClicked();
+    advanceMs(93);
+    engine.numberTextClicked();
+    controls.spinText = "500";
+    engine.spinClicked();
+    advanceMs(93);
+    EXPECT_FALSE(enabled(TimerName::countdown)) << "the spin's click took up the zeros";
+    EXPECT_TRUE(shown(HideableControl::endLabel));
+}
+
 TEST_F(Reset, NumberTextClickDuringASpinKeepsZerosInTheCellsNotYetFilled) {
     showInCells("55555");
     scriptDigits({1, 2, 3, 4, 5});

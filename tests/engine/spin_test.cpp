@@ -121,6 +121,15 @@ TEST_F(Spin, AStepWithNoCellToFillDoesNothing) {
 
 using AutoSpinner = EngineTest;
 
+// The promised order of "Auto- Spinner".
+TEST_F(AutoSpinner, ClickDoesItsStepsInOrder) {
+    engine.autoSpinClicked();
+    EXPECT_EQ(controls.log, (std::vector<std::string>{
+                                "show cell(0)", "show cell(1)", "show cell(2)",
+                                "hide autoSpinButton", "show pauseAutoSpinButton",
+                                "enable autoSpinTimer", "hide endPicture", "hide endLabel"}));
+}
+
 TEST_F(AutoSpinner, FirstStepAfterTheAutoSpinTimersIntervalThenEverySpinInterval) {
     for (int i = 0; i < 7; ++i)
         scriptDigits({i + 1});
