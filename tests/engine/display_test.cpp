@@ -157,6 +157,16 @@ INSTANTIATE_TEST_SUITE_P(
                                      "lblDisplay(0)=9", "lblDisplay(1)=9", "lblDisplay(2)=0",
                                      "lblDisplay(0)=9", "lblDisplay(1)=9", "lblDisplay(2)=0"},
                                     true},
+                      // Each place alone keeps the countdown going: only 000 ends it.
+                      CountdownStep{"units_alone",
+                                    {1, 0, 0},
+                                    {"lblDisplay(0)=0", "lblDisplay(1)=0", "lblDisplay(2)=0"},
+                                    true},
+                      CountdownStep{"tens_alone",
+                                    {0, 1, 0},
+                                    {"lblDisplay(0)=9", "lblDisplay(1)=0", "lblDisplay(2)=0",
+                                     "lblDisplay(0)=9", "lblDisplay(1)=0", "lblDisplay(2)=0"},
+                                    true},
                       CountdownStep{"zero_stops_and_writes_nothing", {0, 0, 0}, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
