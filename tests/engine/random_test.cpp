@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "fake_engine_controls.h"
 #include "whirlomat/clock_seeded_random.h"
@@ -57,6 +59,22 @@ TEST(RandomDigits, StayUniformWhenTheClockReadsTheSameEveryTime) {
     ClockSeededRandom source([] { return std::uint64_t{123456789}; });
     const auto counts = drawDigits(source, kDraws);
     EXPECT_LT(chiSquare(counts, kDraws), kChiSquareLimit);
+}
+
+TEST(RandomDigits, FollowTheClock) {
+    // The same reading gives the same draws, another reading others: each start of the program
+    // reads another clock, so no two runs show the same numbers.
+    const auto drawsAt = [](std::uint64_t reading) {
+        ClockSeededRandom source([reading] { return reading; });
+        std::vector<float> draws;
+        for (int i = 0; i < 5; ++i) {
+            source.reseedFromClock();
+            draws.push_back(source.nextUniform());
+        }
+        return draws;
+    };
+    EXPECT_EQ(drawsAt(1000), drawsAt(1000));
+    EXPECT_NE(drawsAt(1000), drawsAt(1001));
 }
 
 TEST(RandomDigits, SuccessiveDrawsAreIndependent) {
