@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QtTest>
 
 #include "manual_clock.h"
@@ -81,19 +83,48 @@ void IntervalTimerTest::enabledTimerTicks() {
     QCOMPARE(descriptors.entryList(QDir::System), open);  // the timer's is closed with it
 }
 
+namespace {
+
+// The kernel timers this process holds, by descriptor.
+QSet<QString> kernelTimers() {
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    QSet<QString> timers;
+    for (const QString& descriptor : descriptors.entryList(QDir::System))
+        if (QFileInfo(descriptors, descriptor)
+                .symLinkTarget()
+                .endsWith(QStringLiteral("anon_inode:[timerfd]")))
+            timers.insert(descriptor);
+    return timers;
+}
+
+// Whether a kernel timer waits for an expiry: the kernel gives the time to it as it_value.
+bool armed(const QString& descriptor) {
+    QFile info(QStringLiteral("/proc/self/fdinfo/") + descriptor);
+    return info.open(QIODevice::ReadOnly) && !info.readAll().contains("it_value: (0, 0)");
+}
+
+}  // namespace
+
 void IntervalTimerTest::stalledAndDisabledTimersStayQuietWhileAnotherTicks() {
     IntervalTimer clock(QStringLiteral("clock"), 1, nullptr, monotonicClock());
+    const QSet<QString> before = kernelTimers();
     IntervalTimer stalled(QStringLiteral("stalled"), 0, nullptr, monotonicClock());
     IntervalTimer disabled(QStringLiteral("disabled"), 1, nullptr, monotonicClock());
+    const QSet<QString> theirs = kernelTimers() - before;
+    QCOMPARE(theirs.size(), 2);
     int clockTicks = 0;
     int otherTicks = 0;
     connect(&clock, &IntervalTimer::ticked, this, [&] { ++clockTicks; });
     connect(&stalled, &IntervalTimer::ticked, this, [&] { ++otherTicks; });
     connect(&disabled, &IntervalTimer::ticked, this, [&] { ++otherTicks; });
     stalled.setEnabled(true);
+    disabled.setEnabled(true);
+    disabled.setEnabled(false);
     clock.setEnabled(true);
     QTRY_VERIFY_WITH_TIMEOUT(clockTicks >= 50, 10000);
     QCOMPARE(otherTicks, 0);
+    for (const QString& descriptor : theirs)
+        QVERIFY2(!armed(descriptor), "a timer that cannot tick wakes the program for nothing");
 
     stalled.setInterval(1);  // a non-zero interval lets it resume
     QTRY_VERIFY_WITH_TIMEOUT(otherTicks >= 3, 10000);
