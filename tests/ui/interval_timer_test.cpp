@@ -11,8 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
+#include <chrono>
+#include <optional>
 
 #include "manual_clock.h"
 #include "toolkit/timing/interval_timer.h"
@@ -29,6 +32,7 @@ private slots:
     void enabledTimerTicks_data();
     void enabledTimerTicks();
     void stalledAndDisabledTimersStayQuietWhileAnotherTicks();
+    void kernelTimerFollowsATimerSetAgainOffItsGrid();
     void handlerCanDisableItsOwnTimer();
     void tickNowOnlyTicksATimerThatCanTick();
     void aClockDisablesOnlyItsOwnTimers();
@@ -103,6 +107,29 @@ bool armed(const QString& descriptor) {
     return info.open(QIODevice::ReadOnly) && !info.readAll().contains("it_value: (0, 0)");
 }
 
+// How far the kernel timer's next expiry lies from the grid through `due` that it repeats on: 0
+// when it falls due at the tick or a whole number of its intervals before it.
+std::chrono::nanoseconds distanceFromGrid(const QString& descriptor, std::chrono::nanoseconds due) {
+    QFile info(QStringLiteral("/proc/self/fdinfo/") + descriptor);
+    if (!info.open(QIODevice::ReadOnly))
+        return std::chrono::hours(1);
+    const std::chrono::nanoseconds now = monotonicClock().now();
+    const QByteArray text = info.readAll();
+    const auto duration = [&](const char* field) {
+        static const QRegularExpression pair(QStringLiteral("\\((\\d+), (\\d+)\\)"));
+        const qsizetype at = text.indexOf(field);
+        const auto match = pair.match(QString::fromLatin1(text.mid(at)));
+        return std::chrono::seconds(match.captured(1).toLongLong()) +
+               std::chrono::nanoseconds(match.captured(2).toLongLong());
+    };
+    const std::chrono::nanoseconds expiry = now + duration("it_value:");
+    const std::chrono::nanoseconds period = duration("it_interval:");
+    if (period.count() == 0)
+        return std::chrono::abs(due - expiry);
+    const std::chrono::nanoseconds off = ((due - expiry) % period + period) % period;
+    return std::min(off, period - off);
+}
+
 }  // namespace
 
 void IntervalTimerTest::stalledAndDisabledTimersStayQuietWhileAnotherTicks() {
@@ -128,6 +155,26 @@ void IntervalTimerTest::stalledAndDisabledTimersStayQuietWhileAnotherTicks() {
 
     stalled.setInterval(1);  // a non-zero interval lets it resume
     QTRY_VERIFY_WITH_TIMEOUT(otherTicks >= 3, 10000);
+}
+
+void IntervalTimerTest::kernelTimerFollowsATimerSetAgainOffItsGrid() {
+    using namespace std::chrono_literals;
+    const QSet<QString> before = kernelTimers();
+    IntervalTimer timer(QStringLiteral("t"), 1000, nullptr, monotonicClock());
+    const QString descriptor = *(kernelTimers() - before).cbegin();
+    IntervalTimer other(QStringLiteral("other"), 500, nullptr, monotonicClock());
+    std::optional<std::chrono::nanoseconds> offGrid;
+    connect(&other, &IntervalTimer::ticked, this, [&] {
+        other.setEnabled(false);
+        // Half an interval off the grid it runs on, the timer starts a new one from now: its
+        // kernel timer must move along, or the next tick comes half an interval late.
+        timer.setInterval(1000);
+        offGrid = distanceFromGrid(descriptor, *timer.nextDue());
+    });
+    timer.setEnabled(true);
+    other.setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(offGrid.has_value(), 10000);
+    QVERIFY2(*offGrid < 100ms, qPrintable(QString::number(offGrid->count())));
 }
 
 void IntervalTimerTest::handlerCanDisableItsOwnTimer() {
