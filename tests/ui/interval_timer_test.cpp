@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-// Smoke tests of the real timer. Its schedule is tested case by case on the virtual clock; here
-// only that it ticks, stalls and stops on Qt's event loop. No timing is asserted: cadence is
-// measured by the benchmark.
+// The real timer. Its schedule is tested case by case on the virtual clock; here that it ticks,
+// stalls and stops on Qt's event loop, and that its kernel timer is set as the schedule says, as
+// the kernel tells it in /proc. No timing is asserted: cadence is measured by the benchmark.
 
 #include <unistd.h>
 
@@ -33,6 +33,7 @@ private slots:
     void enabledTimerTicks();
     void stalledAndDisabledTimersStayQuietWhileAnotherTicks();
     void kernelTimerFollowsATimerSetAgainOffItsGrid();
+    void ticksMissedWhileAHandlerRanComeAtOnce();
     void handlerCanDisableItsOwnTimer();
     void tickNowOnlyTicksATimerThatCanTick();
     void aClockDisablesOnlyItsOwnTimers();
@@ -101,32 +102,46 @@ QSet<QString> kernelTimers() {
     return timers;
 }
 
-// Whether a kernel timer waits for an expiry: the kernel gives the time to it as it_value.
-bool armed(const QString& descriptor) {
+// A kernel timer as /proc tells it: the expiries not yet read, the moment of the next one (none
+// while disarmed) and the interval it repeats at.
+struct KernelTimer {
+    qint64 unreadExpiries = 0;
+    std::optional<std::chrono::nanoseconds> nextExpiry;
+    std::chrono::nanoseconds period{};
+};
+
+KernelTimer kernelTimer(const QString& descriptor) {
     QFile info(QStringLiteral("/proc/self/fdinfo/") + descriptor);
-    return info.open(QIODevice::ReadOnly) && !info.readAll().contains("it_value: (0, 0)");
+    if (!info.open(QIODevice::ReadOnly))
+        return {};
+    const std::chrono::nanoseconds now = monotonicClock().now();
+    const QString text = QString::fromLatin1(info.readAll());
+    const auto field = [&](const QString& name) {
+        return QRegularExpression(name + QStringLiteral(R"(:\s*\(?(\d+)(?:, (\d+)\))?)"))
+            .match(text);
+    };
+    const auto duration = [&](const QString& name) {
+        const auto value = field(name);
+        return std::chrono::seconds(value.captured(1).toLongLong()) +
+               std::chrono::nanoseconds(value.captured(2).toLongLong());
+    };
+    KernelTimer timer;
+    timer.unreadExpiries = field(QStringLiteral("ticks")).captured(1).toLongLong();
+    if (const auto toNext = duration(QStringLiteral("it_value")); toNext.count() != 0)
+        timer.nextExpiry = now + toNext;
+    timer.period = duration(QStringLiteral("it_interval"));
+    return timer;
 }
 
 // How far the kernel timer's next expiry lies from the grid through `due` that it repeats on: 0
 // when it falls due at the tick or a whole number of its intervals before it.
-std::chrono::nanoseconds distanceFromGrid(const QString& descriptor, std::chrono::nanoseconds due) {
-    QFile info(QStringLiteral("/proc/self/fdinfo/") + descriptor);
-    if (!info.open(QIODevice::ReadOnly))
+std::chrono::nanoseconds distanceFromGrid(const KernelTimer& timer, std::chrono::nanoseconds due) {
+    if (!timer.nextExpiry)
         return std::chrono::hours(1);
-    const std::chrono::nanoseconds now = monotonicClock().now();
-    const QByteArray text = info.readAll();
-    const auto duration = [&](const char* field) {
-        static const QRegularExpression pair(QStringLiteral("\\((\\d+), (\\d+)\\)"));
-        const qsizetype at = text.indexOf(field);
-        const auto match = pair.match(QString::fromLatin1(text.mid(at)));
-        return std::chrono::seconds(match.captured(1).toLongLong()) +
-               std::chrono::nanoseconds(match.captured(2).toLongLong());
-    };
-    const std::chrono::nanoseconds expiry = now + duration("it_value:");
-    const std::chrono::nanoseconds period = duration("it_interval:");
+    const std::chrono::nanoseconds period = timer.period;
     if (period.count() == 0)
-        return std::chrono::abs(due - expiry);
-    const std::chrono::nanoseconds off = ((due - expiry) % period + period) % period;
+        return std::chrono::abs(due - *timer.nextExpiry);
+    const std::chrono::nanoseconds off = ((due - *timer.nextExpiry) % period + period) % period;
     return std::min(off, period - off);
 }
 
@@ -151,7 +166,8 @@ void IntervalTimerTest::stalledAndDisabledTimersStayQuietWhileAnotherTicks() {
     QTRY_VERIFY_WITH_TIMEOUT(clockTicks >= 50, 10000);
     QCOMPARE(otherTicks, 0);
     for (const QString& descriptor : theirs)
-        QVERIFY2(!armed(descriptor), "a timer that cannot tick wakes the program for nothing");
+        QVERIFY2(!kernelTimer(descriptor).nextExpiry,
+                 "a timer that cannot tick wakes the program for nothing");
 
     stalled.setInterval(1);  // a non-zero interval lets it resume
     QTRY_VERIFY_WITH_TIMEOUT(otherTicks >= 3, 10000);
@@ -169,12 +185,37 @@ void IntervalTimerTest::kernelTimerFollowsATimerSetAgainOffItsGrid() {
         // Half an interval off the grid it runs on, the timer starts a new one from now: its
         // kernel timer must move along, or the next tick comes half an interval late.
         timer.setInterval(1000);
-        offGrid = distanceFromGrid(descriptor, *timer.nextDue());
+        offGrid = distanceFromGrid(kernelTimer(descriptor), *timer.nextDue());
     });
     timer.setEnabled(true);
     other.setEnabled(true);
     QTRY_VERIFY_WITH_TIMEOUT(offGrid.has_value(), 10000);
     QVERIFY2(*offGrid < 100ms, qPrintable(QString::number(offGrid->count())));
+}
+
+void IntervalTimerTest::ticksMissedWhileAHandlerRanComeAtOnce() {
+    using namespace std::chrono_literals;
+    const QSet<QString> before = kernelTimers();
+    IntervalTimer timer(QStringLiteral("t"), 100, nullptr, monotonicClock());
+    const QString descriptor = *(kernelTimers() - before).cbegin();
+    int ticks = 0;
+    std::optional<bool> nextComesAtOnce;
+    connect(&timer, &IntervalTimer::ticked, this, [&] {
+        if (++ticks == 1) {
+            // Busy for two and a half intervals: the ticks missed meanwhile are to follow the
+            // handler one by one, not an interval apart.
+            const auto until = monotonicClock().now() + 250ms;
+            while (monotonicClock().now() < until) {
+            }
+        } else if (ticks == 2) {
+            const KernelTimer kernel = kernelTimer(descriptor);
+            nextComesAtOnce = kernel.unreadExpiries > 0 ||
+                              (kernel.nextExpiry && *kernel.nextExpiry <= *timer.nextDue() + 50ms);
+        }
+    });
+    timer.setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(nextComesAtOnce.has_value(), 10000);
+    QVERIFY2(*nextComesAtOnce, "the kernel timer waits for its next interval");
 }
 
 void IntervalTimerTest::handlerCanDisableItsOwnTimer() {
