@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QtTest>
+#include <cmath>
 
 #include "toolkit/timing/repaint_pacer.h"
 
@@ -27,8 +28,30 @@ class RepaintPacerTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void refreshPeriodFollowsTheScreensRate_data();
+    void refreshPeriodFollowsTheScreensRate();
     void burstOfRepaintsEndsPainted();
 };
+
+void RepaintPacerTest::refreshPeriodFollowsTheScreensRate_data() {
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<qint64>("period");  // in nanoseconds
+    QTest::newRow("60 Hz") << 60.0 << qint64{16'666'666};
+    QTest::newRow("144 Hz") << 144.0 << qint64{6'944'444};
+    QTest::newRow("10 Hz, the slowest believed") << 10.0 << qint64{100'000'000};
+    QTest::newRow("1000 Hz, the fastest believed") << 1000.0 << qint64{1'000'000};
+    // A rate no screen has, or none, is taken as 60 Hz.
+    QTest::newRow("9.9 Hz") << 9.9 << qint64{16'666'666};
+    QTest::newRow("1000.1 Hz") << 1000.1 << qint64{16'666'666};
+    QTest::newRow("none") << 0.0 << qint64{16'666'666};
+    QTest::newRow("not a number") << std::nan("") << qint64{16'666'666};
+}
+
+void RepaintPacerTest::refreshPeriodFollowsTheScreensRate() {
+    QFETCH(double, rate);
+    QFETCH(qint64, period);
+    QCOMPARE(whirlomat::refreshPeriodAt(rate).count(), period);
+}
 
 void RepaintPacerTest::burstOfRepaintsEndsPainted() {
     CountingWindow window;

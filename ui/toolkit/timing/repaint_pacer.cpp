@@ -12,12 +12,15 @@
 
 namespace whirlomat {
 
-std::chrono::nanoseconds refreshPeriodOf(const QWidget& widget) {
-    const QScreen* screen = widget.screen();
-    qreal rate = screen ? screen->refreshRate() : 0;
+std::chrono::nanoseconds refreshPeriodAt(double rate) {
     if (!(rate >= 10 && rate <= 1000))
         rate = 60;
     return std::chrono::nanoseconds(static_cast<long long>(1e9 / rate));
+}
+
+std::chrono::nanoseconds refreshPeriodOf(const QWidget& widget) {
+    const QScreen* screen = widget.screen();
+    return refreshPeriodAt(screen ? screen->refreshRate() : 0);
 }
 
 RepaintPacer::RepaintPacer(QWidget& window) : QObject(&window), window_(window) {

@@ -21,8 +21,10 @@ class QWidget;
 
 namespace whirlomat {
 
-// How long one refresh of the widget's screen lasts; 60 Hz for a screen that reports no sensible
-// rate.
+// How long one refresh lasts at the rate a screen reports, in hertz: 60 Hz for a rate no screen
+// has (below 10 or above 1000, or none).
+std::chrono::nanoseconds refreshPeriodAt(double rate);
+// The same for the widget's screen.
 std::chrono::nanoseconds refreshPeriodOf(const QWidget& widget);
 
 class RepaintPacer : public QObject {
