@@ -2,10 +2,10 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Every Qt test program parses Qt Test and Qt Widgets before a line of its own. With
-# WHIRLOMAT_PRECOMPILED_HEADERS the programs of one folder parse them once: the folder's first
-# program precompiles them and the others, built with the same flags, reuse its result. A test
-# then rebuilds in about half the time.
+# Every Qt test program, and the window tests' fixture, parses Qt Test and Qt Widgets before a
+# line of its own. With WHIRLOMAT_PRECOMPILED_HEADERS the targets of one folder parse them once:
+# the folder's first target precompiles them and the others, built with the same flags, reuse
+# its result. A test then rebuilds in about half the time.
 function(whirlomat_precompiled_qt target)
     if(NOT WHIRLOMAT_PRECOMPILED_HEADERS)
         return()
