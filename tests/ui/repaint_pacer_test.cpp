@@ -22,6 +22,18 @@ protected:
         QPainter(this).fillRect(rect(), Qt::black);
     }
 };
+// Counts the timer events an object gets: each one woke the program.
+class Wakeups : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Timer)
+            ++count;
+        return false;
+    }
+};
 }  // namespace
 
 class RepaintPacerTest : public QObject {
@@ -56,7 +68,9 @@ void RepaintPacerTest::refreshPeriodFollowsTheScreensRate() {
 void RepaintPacerTest::burstOfRepaintsEndsPainted() {
     CountingWindow window;
     window.resize(50, 50);
-    new whirlomat::RepaintPacer(window);
+    auto* pacer = new whirlomat::RepaintPacer(window);
+    Wakeups wakeups;
+    pacer->installEventFilter(&wakeups);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -69,6 +83,12 @@ void RepaintPacerTest::burstOfRepaintsEndsPainted() {
     window.update();
     QTRY_VERIFY_WITH_TIMEOUT(window.paints > paintsDuringBurst, 5000);
     QVERIFY2(paintsDuringBurst < 200, "repaints within one refresh period are merged");
+
+    // With the last change painted, nothing is pending: the pacer leaves the program asleep
+    // while nothing changes (one wakeup may be under way from the burst).
+    const int wakeupsBefore = wakeups.count;
+    QTest::qWait(200);
+    QVERIFY2(wakeups.count - wakeupsBefore <= 1, "the pacer's timer goes on after the last paint");
 }
 
 QTEST_MAIN(RepaintPacerTest)
