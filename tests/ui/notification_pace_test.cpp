@@ -40,6 +40,15 @@ struct PaceCase {
     int periodMs = 100;  // of every change
     // Moments counted as told without a notification (the focus coming to the control).
     std::vector<int> restartsMs = {};
+    // Each change's own period, where they differ; periodMs is then the shortest.
+    std::vector<int> periodsMs = {};
+
+    int periodOf(std::size_t change) const {
+        return periodsMs.empty() ? periodMs : periodsMs.at(change);
+    }
+    int longestPeriod() const {
+        return periodsMs.empty() ? periodMs : *std::max_element(periodsMs.begin(), periodsMs.end());
+    }
 };
 
 struct Told {
@@ -69,7 +78,7 @@ TEST_P(NotificationPaceRules, ToldAtMostOncePerPeriodEndingOnTheLastValue) {
     for (std::size_t k = 0; k < c.changesMs.size(); ++k) {
         clock.post(Milliseconds(c.changesMs[k]), [&, k] {
             value = static_cast<int>(k) + 1;
-            const auto due = pace.changed(clock.now(), Milliseconds(c.periodMs));
+            const auto due = pace.changed(clock.now(), Milliseconds(c.periodOf(k)));
             if (!waiting) {
                 waiting = true;
                 clock.post(due, notify);
@@ -94,7 +103,7 @@ TEST_P(NotificationPaceRules, ToldAtMostOncePerPeriodEndingOnTheLastValue) {
     int lastMs = c.changesMs.back();
     for (const int restartMs : c.restartsMs)
         lastMs = std::max(lastMs, restartMs);
-    EXPECT_LE(told.back().atMs - lastMs, c.periodMs) << "the last value told late";
+    EXPECT_LE(told.back().atMs - lastMs, c.longestPeriod()) << "the last value told late";
     EXPECT_FALSE(pace.due()) << "a notification left pending";
 }
 
@@ -132,7 +141,32 @@ INSTANTIATE_TEST_SUITE_P(
                  std::vector<int>{0} + every(300, 1800),
                  "0=1 1250=952 2250=1502",
                  1000,
-                 {250}}),
+                 {250}},
+        // Changes of different periods gathered into one notification: it keeps to the longest.
+        PaceCase{"a_longer_period_puts_the_pending_notification_later",
+                 {0, 30, 50},
+                 "0=1 1000=3",
+                 100,
+                 {},
+                 {100, 100, 1000}},
+        PaceCase{"a_shorter_period_keeps_the_pending_moment",
+                 {0, 30, 60},
+                 "0=1 1000=3",
+                 100,
+                 {},
+                 {1000, 1000, 100}},
+        PaceCase{"a_restart_holds_the_pending_notification_its_longest_period",
+                 {0, 30, 60},
+                 "0=1 1500=3",
+                 100,
+                 {500},
+                 {1000, 1000, 100}},
+        PaceCase{"a_restart_after_a_longer_period_came_waits_that_period",
+                 {0, 30, 50},
+                 "0=1 1080=3",
+                 100,
+                 {80},
+                 {100, 100, 1000}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
