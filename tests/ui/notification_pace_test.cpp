@@ -137,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {250}},
         PaceCase{"restart_moves_a_pending_notification_later", {0, 30}, "0=1 180=2", 100, {80}},
         PaceCase{"restart_before_any_change_holds_the_first_one", {20}, "100=1", 100, {0}},
+        PaceCase{"restart_with_nothing_pending_leaves_nothing_pending", {0}, "0=1", 100, {300}},
         PaceCase{"rewrites_at_1ms_after_a_restart",
                  std::vector<int>{0} + every(300, 1800),
                  "0=1 1250=952 2250=1502",
