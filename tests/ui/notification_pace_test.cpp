@@ -144,6 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
                  1000,
                  {250}},
         // Changes of different periods gathered into one notification: it keeps to the longest.
+        PaceCase{"the_first_changes_told_at_once_whatever_their_periods",
+                 {0, 0},
+                 "0=2",
+                 100,
+                 {},
+                 {100, 1000}},
         PaceCase{"a_longer_period_puts_the_pending_notification_later",
                  {0, 30, 50},
                  "0=1 1000=3",
