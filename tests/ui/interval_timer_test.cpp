@@ -53,41 +53,6 @@ void IntervalTimerTest::nameAndProperties() {
     QVERIFY2(timer.enabled(), "setting the interval leaves the enabled flag alone");
 }
 
-void IntervalTimerTest::enabledTimerTicks_data() {
-    QTest::addColumn<bool>("standardInputClosed");
-    QTest::newRow("a descriptor as usual") << false;
-    // Started with its standard input closed, the program's first new descriptor is 0.
-    QTest::newRow("descriptor 0") << true;
-}
-
-void IntervalTimerTest::enabledTimerTicks() {
-    QFETCH(bool, standardInputClosed);
-    // Standard input as it was when the test ends, however it ends.
-    struct Restored {
-        int saved = ::dup(0);
-        ~Restored() {
-            ::dup2(saved, 0);
-            ::close(saved);
-        }
-    } standardInput;
-    if (standardInputClosed)
-        ::close(0);
-    const QDir descriptors(QStringLiteral("/proc/self/fd"));
-    const QStringList open = descriptors.entryList(QDir::System);
-    {
-        IntervalTimer timer(QStringLiteral("t"), 1, nullptr, monotonicClock());
-        if (standardInputClosed)
-            QVERIFY(QFileInfo(descriptors, QStringLiteral("0"))
-                        .symLinkTarget()
-                        .endsWith(QStringLiteral("anon_inode:[timerfd]")));
-        int ticks = 0;
-        connect(&timer, &IntervalTimer::ticked, this, [&] { ++ticks; });
-        timer.setEnabled(true);
-        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 20, 10000);
-    }
-    QCOMPARE(descriptors.entryList(QDir::System), open);  // the timer's is closed with it
-}
-
 namespace {
 
 // The kernel timers this process holds, by descriptor.
@@ -146,6 +111,39 @@ std::chrono::nanoseconds distanceFromGrid(const KernelTimer& timer, std::chrono:
 }
 
 }  // namespace
+
+void IntervalTimerTest::enabledTimerTicks_data() {
+    QTest::addColumn<bool>("standardInputClosed");
+    QTest::newRow("a descriptor as usual") << false;
+    // Started with its standard input closed, the program's first new descriptor is 0.
+    QTest::newRow("descriptor 0") << true;
+}
+
+void IntervalTimerTest::enabledTimerTicks() {
+    QFETCH(bool, standardInputClosed);
+    // Standard input as it was when the test ends, however it ends.
+    struct Restored {
+        int saved = ::dup(0);
+        ~Restored() {
+            ::dup2(saved, 0);
+            ::close(saved);
+        }
+    } standardInput;
+    if (standardInputClosed)
+        ::close(0);
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    const QStringList open = descriptors.entryList(QDir::System);
+    {
+        IntervalTimer timer(QStringLiteral("t"), 1, nullptr, monotonicClock());
+        if (standardInputClosed)
+            QVERIFY(kernelTimers().contains(QStringLiteral("0")));
+        int ticks = 0;
+        connect(&timer, &IntervalTimer::ticked, this, [&] { ++ticks; });
+        timer.setEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 20, 10000);
+    }
+    QCOMPARE(descriptors.entryList(QDir::System), open);  // the timer's is closed with it
+}
 
 void IntervalTimerTest::stalledAndDisabledTimersStayQuietWhileAnotherTicks() {
     IntervalTimer clock(QStringLiteral("clock"), 1, nullptr, monotonicClock());
