@@ -66,29 +66,21 @@ def bus_daemons():
     """This session's accessibility bus daemon and registry. D-Bus activation hands them to init,
     so they are known by the session bus they were started for: the one of this process."""
     session = os.environ.get("DBUS_SESSION_BUS_ADDRESS", "").encode()
-    launchers, found = [], []
-    processes = {}
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
+    entry = b"DBUS_SESSION_BUS_ADDRESS=" + session
+
+    def ours(pid):
         try:
-            with open(f"/proc/{entry}/stat") as stat:
-                parent = int(stat.read().rsplit(")", 1)[1].split()[1])
-            with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
-                command = cmdline.read().split(b"\0")[0]
-            with open(f"/proc/{entry}/environ", "rb") as environ:
-                ours = b"DBUS_SESSION_BUS_ADDRESS=" + session in environ.read().split(b"\0")
+            with open(f"/proc/{pid}/environ", "rb") as environ:
+                return entry in environ.read().split(b"\0")
         except OSError:
-            continue
-        processes[int(entry)] = (parent, command, ours)
-    for pid, (parent, command, ours) in processes.items():
-        if ours and command.endswith(b"at-spi-bus-launcher"):
-            launchers.append(pid)
-    for pid, (parent, command, ours) in processes.items():
-        if (parent in launchers and command.endswith(b"dbus-daemon")) or (
-                ours and command.endswith(b"at-spi2-registryd")):
-            found.append(pid)
-    return found
+            return False
+
+    running = sessions.processes()
+    launchers = [pid for pid, _, argv in running
+                 if argv[0].endswith("at-spi-bus-launcher") and ours(pid)]
+    return [pid for pid, parent, argv in running
+            if (parent in launchers and argv[0].endswith("dbus-daemon"))
+            or (argv[0].endswith("at-spi2-registryd") and ours(pid))]
 
 
 class DaemonMeter:
