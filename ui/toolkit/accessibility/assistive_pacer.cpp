@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "toolkit/accessibility/notification_pace.h"
+#include "toolkit/timing/timer_clock.h"
 #include "whirlomat/tick_schedule.h"
 
 namespace whirlomat {
@@ -71,12 +72,6 @@ Nanoseconds timeToSay(const QString& text) {
     return kSayingTimePerCharacter * text.size();
 }
 
-// Assistive technology lives in real time, whatever clock the windows' timers run on: the pacer
-// waits on Qt's own timers, which count on this same steady clock.
-Nanoseconds steadyNow() {
-    return std::chrono::steady_clock::now().time_since_epoch();
-}
-
 QString wholeText(QAccessibleTextInterface& text) {
     return text.text(0, text.characterCount());
 }
@@ -92,6 +87,11 @@ public:
 
     // Takes every message Qt sends to assistive technology.
     static void onUpdate(QAccessibleEvent* event);
+
+    void runOn(TimerClock& clock) { clock_ = &clock; }
+    std::optional<Nanoseconds> nextNotification() const { return timerDue_; }
+    // Tells every control's changes that are due by now, and waits for the next.
+    void tellDue();
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -118,8 +118,11 @@ private:
 
     static AssistivePacer* current_;
     QHash<QObject*, Control> controls_;
+    // Assistive technology lives in real time, whatever clock the windows' timers run on (a test's
+    // own, in the window tests): the pacer waits on Qt's timers, which count on CLOCK_MONOTONIC.
+    TimerClock* clock_ = &monotonicClock();
     QBasicTimer timer_;
-    Nanoseconds timerDue_{};
+    std::optional<Nanoseconds> timerDue_;
     QAccessible::UpdateHandler next_ = nullptr;
     QWidget* programWriting_ = nullptr;
     QPointer<QObject> focused_;
@@ -170,7 +173,7 @@ QObject* AssistivePacer::objectOf(QAccessibleEvent& event) {
 // lost the focus held about its caret and selection, which no one follows any more, is dropped;
 // its text and name stay held, so that their final values are still told.
 void AssistivePacer::focusMoved(QObject* focused) {
-    const Nanoseconds now = steadyNow();
+    const Nanoseconds now = clock_->now();
     if (focused_ && focused_ != focused)
         if (const auto left = controls_.find(focused_.data()); left != controls_.end())
             left->held &= ~(kCaret | kSelection);
@@ -207,7 +210,7 @@ bool AssistivePacer::hold(QAccessibleEvent& event) {
     } else if (kind == kName) {
         period = kCaptionPeriod;
     }
-    const Nanoseconds now = steadyNow();
+    const Nanoseconds now = clock_->now();
     planTimer(control->pace.changed(now, period), now);
     return true;
 }
@@ -224,9 +227,12 @@ void AssistivePacer::tell(QAccessibleEvent& event) const {
 }
 
 void AssistivePacer::planTimer(Nanoseconds due, Nanoseconds now) {
-    if (timer_.isActive() && timerDue_ <= due)
+    if (timerDue_ && *timerDue_ <= due)
         return;
     timerDue_ = due;
+    // On a test's clock, the test says when the moment has come.
+    if (!clock_->armsKernelTimers())
+        return;
     const auto wait =
         std::chrono::ceil<std::chrono::milliseconds>(std::max(due - now, Nanoseconds{}));
     timer_.start(static_cast<int>(wait.count()), Qt::PreciseTimer, this);
@@ -237,8 +243,13 @@ void AssistivePacer::timerEvent(QTimerEvent* event) {
         QObject::timerEvent(event);
         return;
     }
+    tellDue();
+}
+
+void AssistivePacer::tellDue() {
     timer_.stop();
-    const Nanoseconds now = steadyNow();
+    timerDue_.reset();
+    const Nanoseconds now = clock_->now();
     std::optional<Nanoseconds> next;
     for (auto control = controls_.begin(); control != controls_.end(); ++control) {
         if (control->pace.notifyDue(now))
@@ -352,6 +363,18 @@ void AssistivePacer::accessibilityActiveChanged(bool active) {
 
 void paceForAssistiveTechnology(QWidget& widget) {
     AssistivePacer::instance().pace(widget);
+}
+
+void paceAssistiveTechnologyOn(TimerClock& clock) {
+    AssistivePacer::instance().runOn(clock);
+}
+
+std::optional<Nanoseconds> nextAssistiveNotification() {
+    return AssistivePacer::instance().nextNotification();
+}
+
+void tellAssistiveNotificationsDue() {
+    AssistivePacer::instance().tellDue();
 }
 
 ProgramWrite::ProgramWrite(QWidget& widget)

@@ -28,9 +28,15 @@
 // and its platform bridge as Qt's one accessibility update handler. Qt 6.4 calls that handler only
 // while assistive technology listens, 6.8 and later for every event; the pacer serves both.
 
+#include <optional>
+
+#include "whirlomat/tick_schedule.h"
+
 class QWidget;
 
 namespace whirlomat {
+
+class TimerClock;
 
 // Paces what assistive technology is told of the widget's name and text, for as long as it lives.
 void paceForAssistiveTechnology(QWidget& widget);
@@ -46,5 +52,12 @@ public:
 private:
     QWidget* previous_;
 };
+
+// For tests: the pacer reads `clock` instead of the program's monotonic clock. On a clock that
+// arms no kernel timers it starts no timer of its own: the test moves its clock to the next
+// notification's moment and tells what is due then.
+void paceAssistiveTechnologyOn(TimerClock& clock);
+std::optional<Nanoseconds> nextAssistiveNotification();
+void tellAssistiveNotificationsDue();
 
 }  // namespace whirlomat

@@ -1,0 +1,426 @@
+// SPDX-FileCopyrightText: the Whirlomat developers
+//
+// SPDX-License-Identifier: MIT
+
+// What assistive technology is told of text boxes and captions, and when, on the manual clock:
+// each row acts on real controls at given moments, as the program and a user do, and compares
+// every message that reaches the platform's bridge (a recording handler installed before the
+// pacer, which hands on what it tells) with the messages expected, each with its moment.
+
+#include <QAccessible>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "manual_clock.h"
+#include "toolkit/accessibility/assistive_pacer.h"
+#include "toolkit/controls/caption_label.h"
+#include "toolkit/controls/text_box.h"
+#include "widget_lookup.h"
+
+using namespace std::chrono_literals;
+using whirlomat::Nanoseconds;
+
+namespace {
+
+enum class Act {
+    Write,             // the program writes the text into a text box
+    Type,              // the user types the text
+    Keys,              // the user presses the keys, a key sequence such as "Shift+Home"
+    Focus,             // the focus moves to the control
+    Caption,           // the program sets the caption of the label
+    Describe,          // the program sets the control's accessible description
+    SendNameOfWidget,  // Qt tells that the control's name changed, naming its interface
+    SendVisibleData,   // Qt tells that what the control shows changed
+    SendValue,         // Qt tells that the control's value changed
+    Listen,            // assistive technology starts listening, as the platform's bridge says
+    Destroy,           // the control goes
+};
+
+struct Step {
+    int ms;
+    Act act;
+    const char* control;  // "box" and "other" are text boxes, "caption" a caption label,
+                          // "plain" a line edit of Qt's, not paced
+    std::string text = {};
+};
+
+using Script = std::vector<Step>;
+
+// The messages of every row's controls; the window's own are left out.
+const QStringList kRecordedControls = {QStringLiteral("box"), QStringLiteral("other"),
+                                       QStringLiteral("caption"), QStringLiteral("plain")};
+
+struct Recorder {
+    whirlomat::testing::ManualClock clock;
+    const whirlomat::TimerClock* reading = &clock;  // the pacer's clock
+    Nanoseconds start{};
+    QStringList heard;
+};
+Recorder* recorder = nullptr;
+
+QObject* objectOf(QAccessibleEvent& event) {
+    if (event.object())
+        return event.object();
+    QAccessibleInterface* iface = event.accessibleInterface();
+    return iface ? iface->object() : nullptr;
+}
+
+QString describe(QAccessibleEvent& event) {
+    switch (event.type()) {
+        case QAccessible::Focus:
+            return QStringLiteral("focus");
+        case QAccessible::TextInserted: {
+            auto& inserted = static_cast<QAccessibleTextInsertEvent&>(event);
+            return QStringLiteral("insert @%1 \"%2\" caret %3")
+                .arg(inserted.changePosition())
+                .arg(inserted.textInserted())
+                .arg(inserted.cursorPosition());
+        }
+        case QAccessible::TextRemoved: {
+            auto& removed = static_cast<QAccessibleTextRemoveEvent&>(event);
+            return QStringLiteral("remove @%1 \"%2\" caret %3")
+                .arg(removed.changePosition())
+                .arg(removed.textRemoved())
+                .arg(removed.cursorPosition());
+        }
+        case QAccessible::TextUpdated: {
+            auto& updated = static_cast<QAccessibleTextUpdateEvent&>(event);
+            return QStringLiteral("update @%1 \"%2\" to \"%3\" caret %4")
+                .arg(updated.changePosition())
+                .arg(updated.textRemoved(), updated.textInserted())
+                .arg(updated.cursorPosition());
+        }
+        case QAccessible::TextCaretMoved:
+            return QStringLiteral("caret %1")
+                .arg(static_cast<QAccessibleTextCursorEvent&>(event).cursorPosition());
+        case QAccessible::TextSelectionChanged: {
+            auto& selection = static_cast<QAccessibleTextSelectionEvent&>(event);
+            return QStringLiteral("selection %1-%2")
+                .arg(selection.selectionStart())
+                .arg(selection.selectionEnd());
+        }
+        case QAccessible::NameChanged: {
+            // A screen reader asks for the name when told it changed: what it hears is the name
+            // at that moment.
+            return QStringLiteral("name \"%1\"")
+                .arg(event.accessibleInterface()->text(QAccessible::Name));
+        }
+        case QAccessible::DescriptionChanged:
+            return QStringLiteral("description");
+        case QAccessible::ValueChanged:
+            return QStringLiteral("value %1")
+                .arg(static_cast<QAccessibleValueChangeEvent&>(event).value().toString());
+        case QAccessible::VisibleDataChanged:
+            return QStringLiteral("visible data");
+        default:
+            return {};
+    }
+}
+
+void record(QAccessibleEvent* event) {
+    QObject* object = objectOf(*event);
+    if (!recorder || !object || !kRecordedControls.contains(object->objectName()))
+        return;
+    const QString what = describe(*event);
+    if (what.isEmpty())
+        return;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(recorder->reading->now() -
+                                                                          recorder->start);
+    recorder->heard << QStringLiteral("%1 %2 %3").arg(ms.count()).arg(object->objectName(), what);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Script)
+
+class AssistivePacerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void toldAtAPersonsPace_data();
+    void toldAtAPersonsPace();
+    void onTheProgramsClockToldWhenDue();
+
+private:
+    void run(const Script& script);
+    void tellWhatIsDueBy(Nanoseconds moment);
+    void perform(const Step& step);
+    QWidget& control(const char* name) const;
+
+    Recorder recorder_;
+    std::unique_ptr<QWidget> window_;
+};
+
+void AssistivePacerTest::initTestCase() {
+    // Installed before the pacer, this handler is the one the pacer hands its messages on to,
+    // as it hands them to the platform's bridge in the program.
+    QAccessible::installUpdateHandler(&record);
+    whirlomat::paceAssistiveTechnologyOn(recorder_.clock);
+    recorder = &recorder_;
+    // Qt's bridge comes on once it has reached the AT-SPI bus.
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+}
+
+void AssistivePacerTest::init() {
+    window_ = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window_.get());
+    // Takes the focus when the window is activated, so that the rows move it where they say.
+    auto* start = new QPushButton(QStringLiteral("Start"), window_.get());
+    layout->addWidget(start);
+    for (const char* name : {"box", "other"}) {
+        auto* box = new whirlomat::TextBox(window_.get());
+        box->setObjectName(QLatin1String(name));
+        layout->addWidget(box);
+    }
+    auto* caption = new whirlomat::CaptionLabel(window_.get());
+    caption->setObjectName(QStringLiteral("caption"));
+    layout->addWidget(caption);
+    auto* plain = new QLineEdit(window_.get());
+    plain->setObjectName(QStringLiteral("plain"));
+    layout->addWidget(plain);
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    start->setFocus();
+    // Every row starts long after the last: whatever came before is told and forgotten.
+    recorder_.clock.advance(1h);
+    tellWhatIsDueBy(recorder_.clock.now());
+    QVERIFY(!whirlomat::nextAssistiveNotification());
+    recorder_.start = recorder_.clock.now();
+    recorder_.heard.clear();
+}
+
+void AssistivePacerTest::cleanup() {
+    window_.reset();
+}
+
+QWidget& AssistivePacerTest::control(const char* name) const {
+    auto* found = window_->findChild<QWidget*>(QLatin1String(name));
+    if (!found)
+        qFatal("no control named %s", name);
+    return *found;
+}
+
+// As the pacer's timer fires in the program: at each moment it falls due, one after another.
+void AssistivePacerTest::tellWhatIsDueBy(Nanoseconds moment) {
+    for (int told = 0; told < 10000; ++told) {
+        const auto due = whirlomat::nextAssistiveNotification();
+        if (!due || *due > moment)
+            break;
+        recorder_.clock.set(std::max(*due, recorder_.clock.now()));
+        whirlomat::tellAssistiveNotificationsDue();
+    }
+    recorder_.clock.set(std::max(moment, recorder_.clock.now()));
+}
+
+void AssistivePacerTest::run(const Script& script) {
+    for (const Step& step : script) {
+        tellWhatIsDueBy(recorder_.start + std::chrono::milliseconds(step.ms));
+        perform(step);
+    }
+    tellWhatIsDueBy(recorder_.clock.now() + 1min);
+    QVERIFY2(!whirlomat::nextAssistiveNotification(), "nothing waits once everything is told");
+}
+
+void AssistivePacerTest::perform(const Step& step) {
+    QWidget& widget = control(step.control);
+    const QString text = QString::fromStdString(step.text);
+    switch (step.act) {
+        case Act::Write:
+            static_cast<whirlomat::TextBox&>(widget).write(text);
+            break;
+        case Act::Type:
+            QTest::keyClicks(&widget, text);
+            break;
+        case Act::Keys:
+            QTest::keySequence(&widget, QKeySequence(text));
+            break;
+        case Act::Focus:
+            widget.setFocus(Qt::TabFocusReason);
+            break;
+        case Act::Caption:
+            static_cast<whirlomat::CaptionLabel&>(widget).setCaption(text);
+            break;
+        case Act::Describe:
+            widget.setAccessibleDescription(text);
+            break;
+        case Act::SendNameOfWidget: {
+            QAccessibleEvent name(QAccessible::queryAccessibleInterface(&widget),
+                                  QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&name);
+            break;
+        }
+        case Act::SendVisibleData: {
+            QAccessibleEvent visible(&widget, QAccessible::VisibleDataChanged);
+            QAccessible::updateAccessibility(&visible);
+            break;
+        }
+        case Act::SendValue: {
+            QAccessibleValueChangeEvent value(&widget, text.toInt());
+            QAccessible::updateAccessibility(&value);
+            break;
+        }
+        case Act::Listen:
+            QAccessible::setActive(true);
+            break;
+        case Act::Destroy:
+            delete &widget;
+            break;
+    }
+}
+
+void AssistivePacerTest::toldAtAPersonsPace_data() {
+    QTest::addColumn<Script>("script");
+    QTest::addColumn<QStringList>("heard");
+
+    // The program counts down once every 300 ms in a box no one is in.
+    Script countdown;
+    for (int step = 0; step <= 8; ++step)
+        countdown.push_back({step * 300, Act::Write, "box", "000" + std::to_string(20 - step)});
+    QTest::newRow("the program's writes: whole texts, once a second, the last one told")
+        << countdown
+        << strings({"0 box update @0 \"\" to \"00020\" caret 5",
+                    "1000 box update @0 \"00020\" to \"00017\" caret 5",
+                    "2000 box update @0 \"00017\" to \"00014\" caret 5",
+                    "3000 box update @0 \"00014\" to \"00012\" caret 5"});
+
+    // The text told last is what a screen reader is still saying, at 0.7 s a character; a
+    // second is the least.
+    QTest::newRow("where the focus is, a write waits until the last text told can be said")
+        << Script{{0, Act::Write, "box", "12345"},
+                  {0, Act::Write, "other", "12345"},
+                  {10, Act::Focus, "box"},
+                  {20, Act::Write, "box", "12344"},
+                  {20, Act::Write, "other", "12344"},
+                  {30, Act::Write, "box", "12343"},
+                  {30, Act::Write, "other", "12343"},
+                  {4000, Act::Write, "box", "1"},
+                  {7100, Act::Write, "box", "2"}}
+        << strings({"0 box update @0 \"\" to \"12345\" caret 5",
+                    "0 other update @0 \"\" to \"12345\" caret 5", "10 box focus",
+                    "1000 other update @0 \"12345\" to \"12343\" caret 5",
+                    "3510 box update @0 \"12345\" to \"12343\" caret 5",
+                    "7010 box update @0 \"12343\" to \"1\" caret 1",
+                    "8010 box update @0 \"1\" to \"2\" caret 1"});
+
+    Script captions;
+    for (int step = 0; step <= 12; ++step)
+        captions.push_back({step * 70, Act::Caption, "caption", std::to_string(step % 10)});
+    QTest::newRow("a caption, twice a second, the last one told")
+        << captions
+        << strings({"0 caption name \"0\"", "500 caption name \"7\"", "1000 caption name \"2\""});
+    QTest::newRow("a name Qt tells by the control's interface is paced as the control's")
+        << Script{{0, Act::Caption, "caption", "1"}, {100, Act::SendNameOfWidget, "caption"}}
+        << strings({"0 caption name \"1\"", "500 caption name \"1\""});
+
+    // Tab selects all of the box before Qt tells of the focus: that selection goes untold, and
+    // End's is the first. A selection's message tells its caret too.
+    QTest::newRow("the user's typing: what changed, with the caret, ten times a second")
+        << Script{{0, Act::Write, "box", "12"},           {1000, Act::Focus, "box"},
+                  {1200, Act::Keys, "box", "End"},        {1210, Act::Type, "box", "3"},
+                  {1250, Act::Type, "box", "4"},          {1400, Act::Keys, "box", "Backspace"},
+                  {1600, Act::Keys, "box", "Shift+Home"}, {1800, Act::Type, "box", "9"},
+                  {2000, Act::Keys, "box", "Home"},       {2010, Act::Type, "box", "8"}}
+        << strings({"0 box update @0 \"\" to \"12\" caret 2", "1000 box focus",
+                    "1200 box selection -1--1", "1300 box insert @2 \"34\" caret 4",
+                    "1300 box caret 4", "1400 box remove @3 \"4\" caret 3", "1400 box caret 3",
+                    "1600 box selection 0-3", "1800 box update @0 \"123\" to \"9\" caret 1",
+                    "1800 box caret 1", "1800 box selection -1--1", "2000 box caret 0",
+                    "2100 box insert @0 \"8\" caret 1", "2100 box caret 1"});
+
+    QTest::newRow("an edit inside the text: the one stretch that changed")
+        << Script{{0, Act::Write, "box", "1234"},
+                  {100, Act::Focus, "box"},
+                  {300, Act::Keys, "box", "Home, Right, Right"},
+                  {500, Act::Keys, "box", "Backspace"},
+                  {700, Act::Type, "box", "55"}}
+        << strings({"0 box update @0 \"\" to \"1234\" caret 4", "100 box focus", "300 box caret 2",
+                    "300 box selection -1--1", "500 box remove @1 \"2\" caret 1", "500 box caret 1",
+                    "700 box insert @1 \"55\" caret 3", "700 box caret 3"});
+
+    // The control that gains the focus is told nothing for a period; the one that lost it drops
+    // its caret, which nobody follows any more, and still tells its text.
+    QTest::newRow("the focus comes first")
+        << Script{{0, Act::Write, "box", "5"},     {100, Act::Focus, "box"},
+                  {300, Act::Keys, "box", "End"},  {350, Act::Type, "box", "6"},
+                  {360, Act::Keys, "box", "Left"}, {370, Act::Focus, "other"},
+                  {380, Act::Type, "other", "7"}}
+        << strings({"0 box update @0 \"\" to \"5\" caret 1", "100 box focus",
+                    "300 box selection -1--1", "370 other focus", "400 box insert @1 \"6\" caret 1",
+                    "470 other insert @0 \"7\" caret 1", "470 other caret 1"});
+
+    QTest::newRow("what is not paced passes at once")
+        << Script{{0, Act::Write, "box", "1"},
+                  {0, Act::Type, "plain", "1"},
+                  {10, Act::Type, "plain", "2"},
+                  {20, Act::Write, "box", "2"},
+                  {30, Act::Describe, "box", "the number"}}
+        << strings({"0 box update @0 \"\" to \"1\" caret 1", "0 plain insert @0 \"1\" caret 1",
+                    "0 plain caret 1", "10 plain insert @1 \"2\" caret 2", "10 plain caret 2",
+                    "30 box description", "1000 box update @0 \"1\" to \"2\" caret 1"});
+
+    // A text box has no value: a value message about it has nothing to tell.
+    QTest::newRow("what a control shows, at the pace of the user's changes")
+        << Script{{0, Act::SendVisibleData, "box"},
+                  {50, Act::SendVisibleData, "box"},
+                  {60, Act::SendValue, "box", "5"}}
+        << strings({"0 box visible data", "100 box visible data"});
+
+    QTest::newRow("someone starts listening: told from what the controls show then")
+        << Script{{0, Act::Write, "box", "111"},
+                  {10, Act::Write, "box", "222"},
+                  {20, Act::Listen, "box"},
+                  {2000, Act::Write, "box", "333"}}
+        << strings({"0 box update @0 \"\" to \"111\" caret 3",
+                    "2000 box update @0 \"222\" to \"333\" caret 3"});
+
+    QTest::newRow("a control that goes with a change held is forgotten")
+        << Script{{0, Act::Write, "other", "1"},
+                  {10, Act::Write, "other", "2"},
+                  {20, Act::Focus, "other"},
+                  {30, Act::Destroy, "other"}}
+        << strings({"0 other update @0 \"\" to \"1\" caret 1", "20 other focus"});
+}
+
+void AssistivePacerTest::toldAtAPersonsPace() {
+    QFETCH(Script, script);
+    QFETCH(QStringList, heard);
+    run(script);
+    QCOMPARE(recorder_.heard, heard);
+}
+
+// On the program's clock the pacer waits on a timer of its own: what it holds is told once its
+// moment has come, and not before.
+void AssistivePacerTest::onTheProgramsClockToldWhenDue() {
+    const auto runOn = [this](whirlomat::TimerClock& clock) {
+        whirlomat::paceAssistiveTechnologyOn(clock);
+        recorder_.reading = &clock;
+        recorder_.start = clock.now();
+    };
+    runOn(whirlomat::monotonicClock());
+    QWidget& box = control("box");
+    // The first change after a quiet while is told as soon as the program is back in its event
+    // loop; the next one, a period after the first.
+    QTest::keyClicks(&box, QStringLiteral("1"));
+    QTRY_COMPARE(recorder_.heard.size(), 2);
+    QTest::keyClicks(&box, QStringLiteral("2"));
+    QTRY_COMPARE(recorder_.heard.size(), 4);
+    runOn(recorder_.clock);
+    const auto msOf = [this](int line) {
+        return recorder_.heard.at(line).section(u' ', 0, 0).toInt();
+    };
+    QCOMPARE(recorder_.heard.at(2).section(u' ', 1), QStringLiteral("box insert @1 \"2\" caret 2"));
+    QVERIFY2(msOf(2) >= msOf(0) + 100, qPrintable(recorder_.heard.join(QStringLiteral("; "))));
+}
+
+QTEST_MAIN(AssistivePacerTest)
+#include "assistive_pacer_test.moc"
