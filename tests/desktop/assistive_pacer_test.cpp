@@ -134,6 +134,18 @@ void record(QAccessibleEvent* event) {
     recorder->heard << QStringLiteral("%1 %2 %3").arg(ms.count()).arg(object->objectName(), what);
 }
 
+// Counts the timer events an object gets: how often it wakes the program.
+class Wakeups : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Timer ? 1 : 0;
+        return false;
+    }
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Script)
@@ -368,11 +380,11 @@ void AssistivePacerTest::toldAtAPersonsPace_data() {
                     "0 plain caret 1", "10 plain insert @1 \"2\" caret 2", "10 plain caret 2",
                     "30 box description", "1000 box update @0 \"1\" to \"2\" caret 1"});
 
-    // A text box has no value: a value message about it has nothing to tell.
+    // A text box has no value: a value message about it has nothing to tell, even alone.
     QTest::newRow("what a control shows, at the pace of the user's changes")
         << Script{{0, Act::SendVisibleData, "box"},
                   {50, Act::SendVisibleData, "box"},
-                  {60, Act::SendValue, "box", "5"}}
+                  {300, Act::SendValue, "box", "5"}}
         << strings({"0 box visible data", "100 box visible data"});
 
     QTest::newRow("someone starts listening: told from what the controls show then")
@@ -408,12 +420,20 @@ void AssistivePacerTest::onTheProgramsClockToldWhenDue() {
     };
     runOn(whirlomat::monotonicClock());
     QWidget& box = control("box");
+    Wakeups wakeups;
+    QObject* pacer = qApp->findChild<QObject*>(QStringLiteral("assistivePacer"));
+    QVERIFY(pacer);
+    pacer->installEventFilter(&wakeups);
     // The first change after a quiet while is told as soon as the program is back in its event
     // loop; the next one, a period after the first.
     QTest::keyClicks(&box, QStringLiteral("1"));
     QTRY_COMPARE(recorder_.heard.size(), 2);
     QTest::keyClicks(&box, QStringLiteral("2"));
     QTRY_COMPARE(recorder_.heard.size(), 4);
+    // With everything told, the pacer leaves the program asleep.
+    const int wakeupsBefore = wakeups.count;
+    QTest::qWait(300);
+    QCOMPARE(wakeups.count, wakeupsBefore);
     runOn(recorder_.clock);
     const auto msOf = [this](int line) {
         return recorder_.heard.at(line).section(u' ', 0, 0).toInt();

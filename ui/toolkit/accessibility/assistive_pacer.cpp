@@ -137,6 +137,7 @@ AssistivePacer& AssistivePacer::instance() {
 }
 
 AssistivePacer::AssistivePacer() : QObject(QCoreApplication::instance()) {
+    setObjectName(QStringLiteral("assistivePacer"));
     next_ = QAccessible::installUpdateHandler(&AssistivePacer::onUpdate);
     QAccessible::installActivationObserver(this);
 }
