@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QPushButton>
+#include <QSlider>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <chrono>
@@ -37,6 +38,7 @@ enum class Act {
     SendNameOfWidget,  // Qt tells that the control's name changed, naming its interface
     SendVisibleData,   // Qt tells that what the control shows changed
     SendValue,         // Qt tells that the control's value changed
+    Slide,             // the user moves the slider to the value
     Listen,            // assistive technology starts listening, as the platform's bridge says
     Destroy,           // the control goes
 };
@@ -45,7 +47,8 @@ struct Step {
     int ms;
     Act act;
     const char* control;  // "box" and "other" are text boxes, "caption" a caption label,
-                          // "plain" a line edit of Qt's, not paced
+                          // "plain" a line edit of Qt's, not paced, and "slider" one of
+                          // Qt's, paced
     std::string text = {};
 };
 
@@ -53,7 +56,8 @@ using Script = std::vector<Step>;
 
 // The messages of every row's controls; the window's own are left out.
 const QStringList kRecordedControls = {QStringLiteral("box"), QStringLiteral("other"),
-                                       QStringLiteral("caption"), QStringLiteral("plain")};
+                                       QStringLiteral("caption"), QStringLiteral("plain"),
+                                       QStringLiteral("slider")};
 
 struct Recorder {
     whirlomat::testing::ManualClock clock;
@@ -199,6 +203,10 @@ void AssistivePacerTest::init() {
     auto* plain = new QLineEdit(window_.get());
     plain->setObjectName(QStringLiteral("plain"));
     layout->addWidget(plain);
+    auto* slider = new QSlider(Qt::Horizontal, window_.get());
+    slider->setObjectName(QStringLiteral("slider"));
+    whirlomat::paceForAssistiveTechnology(*slider);
+    layout->addWidget(slider);
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -276,6 +284,9 @@ void AssistivePacerTest::perform(const Step& step) {
             QAccessible::updateAccessibility(&visible);
             break;
         }
+        case Act::Slide:
+            static_cast<QSlider&>(widget).setValue(text.toInt());
+            break;
         case Act::SendValue: {
             QAccessibleValueChangeEvent value(&widget, text.toInt());
             QAccessible::updateAccessibility(&value);
@@ -349,15 +360,19 @@ void AssistivePacerTest::toldAtAPersonsPace_data() {
                     "1800 box caret 1", "1800 box selection -1--1", "2000 box caret 0",
                     "2100 box insert @0 \"8\" caret 1", "2100 box caret 1"});
 
+    // A key typed and taken back within a period leaves the text as it was told: only the caret
+    // moved.
     QTest::newRow("an edit inside the text: the one stretch that changed")
         << Script{{0, Act::Write, "box", "1234"},
                   {100, Act::Focus, "box"},
                   {300, Act::Keys, "box", "Home, Right, Right"},
                   {500, Act::Keys, "box", "Backspace"},
-                  {700, Act::Type, "box", "55"}}
+                  {700, Act::Type, "box", "55"},
+                  {750, Act::Type, "box", "7"},
+                  {760, Act::Keys, "box", "Backspace"}}
         << strings({"0 box update @0 \"\" to \"1234\" caret 4", "100 box focus", "300 box caret 2",
                     "300 box selection -1--1", "500 box remove @1 \"2\" caret 1", "500 box caret 1",
-                    "700 box insert @1 \"55\" caret 3", "700 box caret 3"});
+                    "700 box insert @1 \"55\" caret 3", "700 box caret 3", "800 box caret 3"});
 
     // The control that gains the focus is told nothing for a period; the one that lost it drops
     // its caret, which nobody follows any more, and still tells its text.
@@ -386,6 +401,12 @@ void AssistivePacerTest::toldAtAPersonsPace_data() {
                   {50, Act::SendVisibleData, "box"},
                   {300, Act::SendValue, "box", "5"}}
         << strings({"0 box visible data", "100 box visible data"});
+
+    QTest::newRow("a value, at the pace of the user's changes")
+        << Script{{0, Act::Slide, "slider", "1"},
+                  {30, Act::Slide, "slider", "2"},
+                  {60, Act::Slide, "slider", "3"}}
+        << strings({"0 slider value 1", "100 slider value 3"});
 
     QTest::newRow("someone starts listening: told from what the controls show then")
         << Script{{0, Act::Write, "box", "111"},
