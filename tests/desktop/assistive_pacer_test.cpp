@@ -165,6 +165,7 @@ private slots:
     void toldAtAPersonsPace_data();
     void toldAtAPersonsPace();
     void onTheProgramsClockToldWhenDue();
+    void goesLeavingQtAsItFoundIt();
 
 private:
     void run(const Script& script);
@@ -461,6 +462,23 @@ void AssistivePacerTest::onTheProgramsClockToldWhenDue() {
     };
     QCOMPARE(recorder_.heard.at(2).section(u' ', 1), QStringLiteral("box insert @1 \"2\" caret 2"));
     QVERIFY2(msOf(2) >= msOf(0) + 100, qPrintable(recorder_.heard.join(QStringLiteral("; "))));
+}
+
+// The pacer goes with the application, after the windows: Qt's messages go to the bridge again
+// (here, the recording handler), a listener coming later finds no pacer to call, and a pacer made
+// after it paces afresh.
+void AssistivePacerTest::goesLeavingQtAsItFoundIt() {
+    window_.reset();
+    delete qApp->findChild<QObject*>(QStringLiteral("assistivePacer"));
+    const QAccessible::UpdateHandler handler = QAccessible::installUpdateHandler(&record);
+    QVERIFY2(handler == &record, "Qt's messages still go to the pacer that went");
+    QAccessible::setActive(true);
+
+    whirlomat::paceAssistiveTechnologyOn(recorder_.clock);
+    init();
+    run({{0, Act::Write, "box", "1"}, {10, Act::Write, "box", "2"}});
+    QCOMPARE(recorder_.heard, strings({"0 box update @0 \"\" to \"1\" caret 1",
+                                       "1000 box update @0 \"1\" to \"2\" caret 1"}));
 }
 
 QTEST_MAIN(AssistivePacerTest)
