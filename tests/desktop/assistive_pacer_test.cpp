@@ -310,6 +310,9 @@ void AssistivePacerTest::toldAtAPersonsPace_data() {
     Script countdown;
     for (int step = 0; step <= 8; ++step)
         countdown.push_back({step * 300, Act::Write, "box", "000" + std::to_string(20 - step)});
+    // Written away and back within a second: nothing new to tell.
+    countdown.push_back({3100, Act::Write, "box", "00099"});
+    countdown.push_back({3200, Act::Write, "box", "00012"});
     QTest::newRow("the program's writes: whole texts, once a second, the last one told")
         << countdown
         << strings({"0 box update @0 \"\" to \"00020\" caret 5",
@@ -362,7 +365,8 @@ void AssistivePacerTest::toldAtAPersonsPace_data() {
                     "2100 box insert @0 \"8\" caret 1", "2100 box caret 1"});
 
     // A key typed and taken back within a period leaves the text as it was told: only the caret
-    // moved.
+    // moved. A digit typed beside the same digit is told where the two texts part; the caret is
+    // told where it is when the change is told.
     QTest::newRow("an edit inside the text: the one stretch that changed")
         << Script{{0, Act::Write, "box", "1234"},
                   {100, Act::Focus, "box"},
@@ -370,10 +374,19 @@ void AssistivePacerTest::toldAtAPersonsPace_data() {
                   {500, Act::Keys, "box", "Backspace"},
                   {700, Act::Type, "box", "55"},
                   {750, Act::Type, "box", "7"},
-                  {760, Act::Keys, "box", "Backspace"}}
+                  {760, Act::Keys, "box", "Backspace"},
+                  {900, Act::Type, "box", "3"},
+                  {1100, Act::Keys, "box", "Backspace"},
+                  {1300, Act::Keys, "box", "Shift+Left"},
+                  {1310, Act::Type, "box", "8"},
+                  {1320, Act::Keys, "box", "Home"}}
         << strings({"0 box update @0 \"\" to \"1234\" caret 4", "100 box focus", "300 box caret 2",
                     "300 box selection -1--1", "500 box remove @1 \"2\" caret 1", "500 box caret 1",
-                    "700 box insert @1 \"55\" caret 3", "700 box caret 3", "800 box caret 3"});
+                    "700 box insert @1 \"55\" caret 3", "700 box caret 3", "800 box caret 3",
+                    "900 box insert @4 \"3\" caret 4", "900 box caret 4",
+                    "1100 box remove @4 \"3\" caret 3", "1100 box caret 3",
+                    "1300 box selection 2-3", "1400 box update @2 \"5\" to \"8\" caret 0",
+                    "1400 box caret 0", "1400 box selection -1--1"});
 
     // The control that gains the focus is told nothing for a period; the one that lost it drops
     // its caret, which nobody follows any more, and still tells its text.
@@ -416,6 +429,16 @@ void AssistivePacerTest::toldAtAPersonsPace_data() {
                   {2000, Act::Write, "box", "333"}}
         << strings({"0 box update @0 \"\" to \"111\" caret 3",
                     "2000 box update @0 \"222\" to \"333\" caret 3"});
+    // What the user typed and the program wrote before are forgotten with what was held: the
+    // typing after is told as typing.
+    QTest::newRow("someone starts listening: nothing held from before is told")
+        << Script{{0, Act::Type, "box", "1"},
+                  {10, Act::Type, "box", "2"},
+                  {15, Act::Write, "box", "7"},
+                  {20, Act::Listen, "box"},
+                  {2000, Act::Type, "box", "3"}}
+        << strings({"0 box insert @0 \"1\" caret 1", "0 box caret 1",
+                    "2000 box insert @0 \"3\" caret 1", "2000 box caret 1"});
 
     QTest::newRow("a control that goes with a change held is forgotten")
         << Script{{0, Act::Write, "other", "1"},
