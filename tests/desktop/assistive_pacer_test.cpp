@@ -430,28 +430,31 @@ void AssistivePacerTest::toldAtAPersonsPace_data() {
         << strings({"0 box update @0 \"\" to \"111\" caret 3",
                     "2000 box update @0 \"222\" to \"333\" caret 3"});
     // What the user typed and the program wrote before are forgotten with what was held: the
-    // typing after is told as typing.
+    // typing after is told as typing, at the moment the write had planned.
     QTest::newRow("someone starts listening: nothing held from before is told")
         << Script{{0, Act::Type, "box", "1"},
                   {10, Act::Type, "box", "2"},
                   {15, Act::Write, "box", "7"},
                   {20, Act::Listen, "box"},
-                  {2000, Act::Type, "box", "3"}}
+                  {500, Act::Type, "box", "3"}}
         << strings({"0 box insert @0 \"1\" caret 1", "0 box caret 1",
-                    "2000 box insert @0 \"3\" caret 1", "2000 box caret 1"});
+                    "1000 box insert @0 \"3\" caret 1", "1000 box caret 1"});
 
+    // Not the focused one: where the focus goes from a control that goes is Qt's to choose, and
+    // its choice has changed between releases.
     QTest::newRow("a control that goes with a change held is forgotten")
         << Script{{0, Act::Write, "other", "1"},
                   {10, Act::Write, "other", "2"},
-                  {20, Act::Focus, "other"},
                   {30, Act::Destroy, "other"}}
-        << strings({"0 other update @0 \"\" to \"1\" caret 1", "20 other focus"});
+        << strings({"0 other update @0 \"\" to \"1\" caret 1"});
 }
 
 void AssistivePacerTest::toldAtAPersonsPace() {
     QFETCH(Script, script);
     QFETCH(QStringList, heard);
     run(script);
+    if (recorder_.heard != heard)
+        qInfo().noquote() << "heard:" << recorder_.heard.join(QStringLiteral("; "));
     QCOMPARE(recorder_.heard, heard);
 }
 
