@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -39,7 +40,7 @@ enum class Act {
     SendVisibleData,   // Qt tells that what the control shows changed
     SendValue,         // Qt tells that the control's value changed
     Slide,             // the user moves the slider to the value
-    Listen,            // assistive technology starts listening, as the platform's bridge says
+    Listen,            // assistive technology starts listening after none did
     Destroy,           // the control goes
 };
 
@@ -294,6 +295,8 @@ void AssistivePacerTest::perform(const Step& step) {
             break;
         }
         case Act::Listen:
+            // As the bridge says it when a screen reader comes: Qt 6.11 tells only a change.
+            QAccessible::setActive(false);
             QAccessible::setActive(true);
             break;
         case Act::Destroy:
@@ -429,16 +432,22 @@ void AssistivePacerTest::toldAtAPersonsPace_data() {
                   {2000, Act::Write, "box", "333"}}
         << strings({"0 box update @0 \"\" to \"111\" caret 3",
                     "2000 box update @0 \"222\" to \"333\" caret 3"});
-    // What the user typed and the program wrote before are forgotten with what was held: the
-    // typing after is told as typing, at the moment the write had planned.
-    QTest::newRow("someone starts listening: nothing held from before is told")
-        << Script{{0, Act::Type, "box", "1"},
-                  {10, Act::Type, "box", "2"},
-                  {15, Act::Write, "box", "7"},
-                  {20, Act::Listen, "box"},
-                  {500, Act::Type, "box", "3"}}
-        << strings({"0 box insert @0 \"1\" caret 1", "0 box caret 1",
-                    "1000 box insert @0 \"3\" caret 1", "1000 box caret 1"});
+    // What the user typed and the program wrote before are forgotten with what was held: typing
+    // after is told as typing, even before the moment the write had planned.
+    for (const int typedMs : {2000, 500}) {
+        const int toldMs = std::max(typedMs, 1000);
+        QTest::addRow("someone starts listening: nothing held from before is told, typing at %d",
+                      typedMs)
+            << Script{{0, Act::Type, "box", "1"},
+                      {10, Act::Type, "box", "2"},
+                      {15, Act::Write, "box", "7"},
+                      {20, Act::Listen, "box"},
+                      {typedMs, Act::Type, "box", "3"}}
+            << QStringList{QStringLiteral("0 box insert @0 \"1\" caret 1"),
+                           QStringLiteral("0 box caret 1"),
+                           QStringLiteral("%1 box insert @0 \"3\" caret 1").arg(toldMs),
+                           QStringLiteral("%1 box caret 1").arg(toldMs)};
+    }
 
     // Not the focused one: where the focus goes from a control that goes is Qt's to choose, and
     // its choice has changed between releases.
