@@ -5,7 +5,9 @@
 // What assistive technology is told of text boxes and captions, and when, on the manual clock:
 // each row acts on real controls at given moments, as the program and a user do, and compares
 // every message that reaches the platform's bridge (a recording handler installed before the
-// pacer, which hands on what it tells) with the messages expected, each with its moment.
+// pacer, which hands on what it tells) with the messages expected, each with its moment. Qt hands
+// on messages only while its AT-SPI bridge is on: the test runs under Xvfb with the AT-SPI bus
+// (at_spi_session.sh, run_under.py), never offscreen.
 
 #include <QAccessible>
 #include <QPushButton>
@@ -226,10 +228,7 @@ void AssistivePacerTest::cleanup() {
 }
 
 QWidget& AssistivePacerTest::control(const char* name) const {
-    auto* found = window_->findChild<QWidget*>(QLatin1String(name));
-    if (!found)
-        qFatal("no control named %s", name);
-    return *found;
+    return *child(*window_, name);
 }
 
 // As the pacer's timer fires in the program: at each moment it falls due, one after another.
@@ -244,6 +243,7 @@ void AssistivePacerTest::tellWhatIsDueBy(Nanoseconds moment) {
     recorder_.clock.set(std::max(moment, recorder_.clock.now()));
 }
 
+// What falls due at a step's moment is told before the step acts.
 void AssistivePacerTest::run(const Script& script) {
     for (const Step& step : script) {
         tellWhatIsDueBy(recorder_.start + std::chrono::milliseconds(step.ms));
