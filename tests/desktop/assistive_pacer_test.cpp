@@ -24,6 +24,7 @@
 #include "toolkit/accessibility/assistive_pacer.h"
 #include "toolkit/controls/caption_label.h"
 #include "toolkit/controls/text_box.h"
+#include "wakeups.h"
 #include "widget_lookup.h"
 
 using namespace std::chrono_literals;
@@ -140,18 +141,6 @@ void record(QAccessibleEvent* event) {
                                                                           recorder->start);
     recorder->heard << QStringLiteral("%1 %2 %3").arg(ms.count()).arg(object->objectName(), what);
 }
-
-// Counts the timer events an object gets: how often it wakes the program.
-class Wakeups : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        count += event->type() == QEvent::Timer ? 1 : 0;
-        return false;
-    }
-};
 
 }  // namespace
 

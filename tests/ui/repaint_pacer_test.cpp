@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "toolkit/timing/repaint_pacer.h"
+#include "wakeups.h"
 
 namespace {
 class CountingWindow : public QWidget {
@@ -20,18 +21,6 @@ protected:
     void paintEvent(QPaintEvent*) override {
         ++paints;
         QPainter(this).fillRect(rect(), Qt::black);
-    }
-};
-// Counts the timer events an object gets: each one woke the program.
-class Wakeups : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Timer)
-            ++count;
-        return false;
     }
 };
 }  // namespace
