@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: MIT
 
 // Which platform the program asks Qt for, by the session the desktop started it in: X11 through
-// Xwayland only on GNOME's Wayland session with a Qt that has no GNOME-style frame, and never
-// against the user's own choice.
+// Xwayland only on GNOME's Wayland session with a Qt that has no GNOME-style frame and on
+// wayfire's with any Qt, and never against the user's own choice.
 
 #include <QtTest>
 
@@ -72,6 +72,30 @@ void PlatformChoiceTest::platforms_data() {
     DesktopSession lookalike = gnomeWayland();
     lookalike.currentDesktops = "GNOMEish:Other";
     QTest::newRow("a desktop whose name starts with GNOME") << lookalike << false << qtDecides;
+
+    // wayfire frames X11 windows alone, whatever Qt brings.
+    DesktopSession wayfire = gnomeWayland();
+    wayfire.currentDesktops = "wayfire";
+    QTest::newRow("wayfire on Wayland") << wayfire << false << x11First;
+    QTest::newRow("wayfire on Wayland, Qt with GNOME's decoration") << wayfire << true << x11First;
+    DesktopSession distributionWayfire = wayfire;
+    distributionWayfire.currentDesktops = "LXDE-pi-wayfire";
+    QTest::newRow("a distribution's session of wayfire")
+        << distributionWayfire << false << x11First;
+    DesktopSession wayfireUser = wayfire;
+    wayfireUser.userChosePlatform = true;
+    QTest::newRow("the user named a platform on wayfire") << wayfireUser << false << qtDecides;
+    DesktopSession wayfireWithoutXwayland = wayfire;
+    wayfireWithoutXwayland.hasX11Display = false;
+    QTest::newRow("wayfire without Xwayland") << wayfireWithoutXwayland << false << qtDecides;
+    DesktopSession wayfireLookalike = wayfire;
+    wayfireLookalike.currentDesktops = "wayfirely";
+    QTest::newRow("a desktop whose name starts with wayfire")
+        << wayfireLookalike << false << qtDecides;
+    // labwc, like KWin, grants the frame Qt asks for.
+    DesktopSession labwc = gnomeWayland();
+    labwc.currentDesktops = "labwc:wlroots";
+    QTest::newRow("labwc draws its own frames") << labwc << false << qtDecides;
 }
 
 void PlatformChoiceTest::platforms() {

@@ -15,11 +15,20 @@ namespace whirlomat {
 
 namespace {
 
-bool isGnome(const QByteArray& currentDesktops) {
+bool namesDesktop(const QByteArray& currentDesktops,
+                  const std::function<bool(const QByteArray&)>& is) {
     const QList<QByteArray> desktops = currentDesktops.split(':');
-    return std::any_of(desktops.begin(), desktops.end(), [](const QByteArray& desktop) {
-        return desktop.compare("GNOME", Qt::CaseInsensitive) == 0;
-    });
+    return std::any_of(desktops.begin(), desktops.end(), is);
+}
+
+bool isGnome(const QByteArray& desktop) {
+    return desktop.compare("GNOME", Qt::CaseInsensitive) == 0;
+}
+
+// A distribution may name its own session of wayfire after itself ("something-wayfire").
+bool isWayfire(const QByteArray& desktop) {
+    const QByteArray name = desktop.toLower();
+    return name == "wayfire" || name.endsWith("-wayfire");
 }
 
 // Qt names its GNOME-style Wayland decoration "adwaita" (from Qt 6.8).
@@ -36,8 +45,13 @@ bool qtHasGnomeDecoration() {
 QByteArray platformsForTheDesktopsFrame(const DesktopSession& session,
                                         const std::function<bool()>& qtHasGnomeDecoration) {
     const bool wayland = session.hasWaylandDisplay || session.sessionType == "wayland";
-    if (session.userChosePlatform || !wayland || !session.hasX11Display ||
-        !isGnome(session.currentDesktops) || qtHasGnomeDecoration())
+    if (session.userChosePlatform || !wayland || !session.hasX11Display)
+        return {};
+    // Qt has no decoration of wayfire's, whose own frame only X11 windows get by default.
+    const bool framedOnlyThroughX11 =
+        namesDesktop(session.currentDesktops, isWayfire) ||
+        (namesDesktop(session.currentDesktops, isGnome) && !qtHasGnomeDecoration());
+    if (!framedOnlyThroughX11)
         return {};
     // Wayland stays as the fallback, should Xwayland not answer.
     return QByteArrayLiteral("xcb;wayland");

@@ -3,14 +3,18 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// Work-around, needed on Qt 6.4 (checked; 6.8 has a decoration in GNOME's style): on GNOME's
-// Wayland session the compositor draws no frame, and a Qt without a GNOME-style decoration frames
-// the window with its square fallback, whose buttons no GNOME window has, and cannot centre it.
-// This file can go when the oldest Qt the program builds with has that decoration.
+// Work-around for Wayland desktops whose compositor prefers that programs draw their own frames,
+// where Qt has no frame in the desktop's style and falls back to its square one, whose buttons
+// the desktop's windows lack:
+// - GNOME, on Qt 6.4 (checked; 6.8 has a GNOME-style decoration). This part can go when the
+//   oldest Qt the program builds with has that decoration.
+// - wayfire, on any Qt (checked on 6.4 with wayfire 0.7): its first resize also leaves Qt's frame
+//   out, which cut the window's bottom and right edges. This part stays while Qt has no
+//   decoration of wayfire's.
 //
-// The window is then shown through Xwayland, where GNOME draws its own frame and the window
-// centres itself, as Qt 5 did on GNOME. A platform the user names (QT_QPA_PLATFORM, -platform)
-// always wins.
+// The window is then shown through Xwayland, where the desktop draws its own frame around it and
+// the window centres itself, as Qt 5 did there. A platform the user names (QT_QPA_PLATFORM,
+// -platform) always wins.
 
 #include <QByteArray>
 #include <functional>
