@@ -419,7 +419,9 @@ def kwin_windows(desktop):
 
 def save_shot(sight, what):
     folder = os.environ.get("WHIRLOMAT_SHOTS")
-    if folder:
+    if folder and hasattr(sight.desktop, "save_shot"):  # a screen no X server here shows
+        sight.desktop.save_shot(what)
+    elif folder:
         os.makedirs(folder, exist_ok=True)
         subprocess.run(["import", "-window", "root",
                         os.path.join(folder, f"{sight.desktop.kind}-{what}.png")],
@@ -438,6 +440,9 @@ CHECKS = [
 
 
 def main(argv):
+    if argv[:1] == ["wayfire"]:  # in a QEMU guest, with checks of its own
+        import wayfire_first_sight
+        return wayfire_first_sight.main(argv[1:])
     if len(argv) not in (2, 3) or argv[0] not in desktops.KINDS:
         print(__doc__, file=sys.stderr)
         return 2
