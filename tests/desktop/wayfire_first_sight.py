@@ -16,8 +16,8 @@ program; that part starts the program, reads it through AT-SPI and the guest's X
 the part on this machine over the guest's serial port to press keys on the guest's keyboard and
 to read its screen. The checks: the frame is wayfire's (Qt's fallback decoration not loaded); no
 focus ring before a key and the ring after Tab; the whole window shown, none of it cut; centred
-where the program or wayfire places it; the title bar read from its start, shortened only with
-an ellipsis; the X11 window's class names the desktop entry; F10 opens the menus; Alt+F4 ends the
+where the program or wayfire places it; the title bar read from its start, never cut mid-word
+(wayfire's bar ends in the blanks before the address); the X11 window's class names the desktop entry; F10 opens the menus; Alt+F4 ends the
 program with exit code 0. The click on the close box that the other desktops' tests make is left
 out: the guest's mouse moves only by steps.
 """
@@ -229,6 +229,20 @@ def the_whole_window_is_shown(sight):
     assert not bare, f"the desktop shows at the window's corners {bare}, window {(x, y) + size}"
 
 
+def the_title_is_not_cut_mid_word(sight):
+    """The title bar reads the title from its start, and of the address after the blanks either
+    all, or as much as fits and an ellipsis, or none: wayfire draws the blanks at its large title
+    font and clips the title at the bar's end without an ellipsis, where the blanks push the
+    address past it (docs/deliberate-ways.md)."""
+    text = sight.read(sight.settled_screen(), sight.title_strip())
+    start = text.find(first_sight_test.TITLE_START)
+    if start >= 0 and len(text[:start].strip()) <= 2 and \
+            not text[start + len(first_sight_test.TITLE_START):].strip():
+        print(f"  the title bar reads: {text!r}: the bar ends in the blanks, before the address")
+        return
+    first_sight_test.the_title_is_whole_or_shortened_with_an_ellipsis(sight)
+
+
 def the_window_names_the_desktop_entry(sight):
     """A panel's list of windows finds the entry of an X11 window by its class."""
     if not sight.on_x11():
@@ -245,7 +259,7 @@ CHECKS = [
     first_sight_test.no_ring_before_a_key_and_the_ring_after_tab,  # finds where the window is
     the_whole_window_is_shown,
     first_sight_test.centred_where_the_session_allows,
-    first_sight_test.the_title_is_whole_or_shortened_with_an_ellipsis,
+    the_title_is_not_cut_mid_word,
     the_window_names_the_desktop_entry,
     first_sight_test.f10_opens_the_menus_with_their_ticks,
     first_sight_test.alt_f4_ends_the_program,  # last: it ends the program
