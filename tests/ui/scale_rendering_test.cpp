@@ -8,7 +8,8 @@
 // borders of panels and boxes alike on every side.
 //
 // A scale factor is fixed for a process's life, so the test runs itself once per factor with
-// "--draw FILE", which saves the client area with the grid shown.
+// "--draw FILE", which saves the client area with the grid shown. It finds itself by the path its
+// build gives it: under qemu-user, the running process's own path names the emulator.
 
 #include <QApplication>
 #include <QProcess>
@@ -109,7 +110,8 @@ void ScaleRenderingTest::initTestCase() {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
         drawing.setProcessEnvironment(environment);
-        drawing.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--draw"), file});
+        drawing.start(QStringLiteral(WHIRLOMAT_SCALE_RENDERING_PROGRAM),
+                      {QStringLiteral("--draw"), file});
         QVERIFY2(drawing.waitForFinished(60000), "the drawing process did not end");
         QVERIFY2(drawing.exitCode() == 0, drawing.readAllStandardError().constData());
         QImage image(file);
