@@ -20,11 +20,14 @@ import shutil
 import subprocess
 import tempfile
 
+import gnome_devkit
+import labwc
 import sessions
 
-KINDS = ("gnome-wayland", "gnome-x11", "kwin-wayland", "kwin-x11")
+KINDS = ("gnome-wayland", "gnome-x11", "kwin-wayland", "kwin-x11", "labwc-wayland")
 STAGE = (1400, 900)  # the desktop's screen, in its logical pixels
 START_TIMEOUT = 60  # seconds: a shell on a software renderer, on a busy machine
+CURRENT_DESKTOPS = {"gnome": "GNOME", "kwin": "KDE", "labwc": labwc.CURRENT_DESKTOP}
 
 # A system bus that nothing is activated on: the shells ask it for logind, accounts and the
 # like, and go on without them when no one answers.
@@ -48,6 +51,7 @@ TOOLS = {
               ("gsettings", "libglib2.0-bin")),
     "kwin-wayland": (("kwin_wayland", "kwin-wayland"),),
     "kwin-x11": (("kwin_x11", "kwin-x11"),),
+    "labwc": labwc.TOOLS,
     "wayland": (("Xwayland", "xwayland"),),
     "all": (("dbus-daemon", "dbus-daemon"), ("xprop", "x11-utils"), ("xwininfo", "x11-utils"),
             ("xdotool", "xdotool"), ("import", "imagemagick"), ("tesseract", "tesseract-ocr")),
@@ -68,7 +72,13 @@ def check_tools(kind):
         # GNOME 49 has neither: its own headless mode shows nothing an X server can read.
         usage = subprocess.run(["gnome-shell", "--help"], capture_output=True, text=True).stdout
         if kind == "gnome-wayland" and "--nested" not in usage:
-            sessions.skip("this GNOME Shell cannot run nested in a window (GNOME 49 and later)")
+            # GNOME 49 and later show their screen in mutter's development kit instead.
+            if not gnome_devkit.offered(usage):
+                sessions.skip("this GNOME Shell runs neither nested in a window nor in a kit")
+            for tool, package in gnome_devkit.TOOLS:
+                if shutil.which(tool) is None:
+                    sessions.skip(f"{tool} is not installed (Debian package {package}): GNOME 49 "
+                                  "and later show their screen only in mutter's development kit")
         if kind == "gnome-x11" and "--x11" not in usage:
             sessions.skip("this GNOME Shell has no X11 session (GNOME 49 and later)")
 
@@ -85,6 +95,8 @@ class Desktop:
         self.environment = environment
         self.log_path = log_path
         self.portal_stand_in = None  # on GNOME, see _portal_stand_in
+        self.origin = (0, 0)  # where the desktop's screen starts on the Xvfb
+        self.settle = 0.3  # seconds between two pictures of the screen that show it settled
 
     def x11(self, *command):
         """Runs an X11 tool on the display the desktop gives its X11 programs."""
@@ -107,7 +119,7 @@ def _bus(arguments, environment):
     return bus, address
 
 
-def _log_line(log_path, pattern, shell, what):
+def _log_line(log_path, pattern, shell, what, timeout=START_TIMEOUT):
     def found():
         if shell.poll() is not None:
             with open(log_path, errors="replace") as log:
@@ -115,7 +127,7 @@ def _log_line(log_path, pattern, shell, what):
         with open(log_path, errors="replace") as log:
             return re.search(pattern, log.read())
 
-    return sessions.wait_for(found, START_TIMEOUT, what, interval=0.2)
+    return sessions.wait_for(found, timeout, what, interval=0.2)
 
 
 def _managing(display, name, shell):
@@ -188,11 +200,18 @@ def _gnome(kind, scale, display, environment, log):
     shell_environment = dict(environment, DISPLAY=display,
                              MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{width * scale}x{height * scale}",
                              MUTTER_DEBUG_DUMMY_MONITOR_SCALES=str(scale))
-    mode = ["--nested", "--wayland"] if kind == "gnome-wayland" else ["--x11", "--replace"]
-    shell = sessions.start(["gnome-shell", *mode], env=shell_environment, stdout=log,
-                           stderr=subprocess.STDOUT)
+    kit = gnome_devkit.used(kind)
+    started = gnome_devkit.START_TIMEOUT if kit else START_TIMEOUT
+    if kit:
+        helpers, shell = gnome_devkit.start(STAGE, scale, environment, display, log, started)
+    else:
+        mode = ["--nested", "--wayland"] if kind == "gnome-wayland" else ["--x11", "--replace"]
+        shell = sessions.start(["gnome-shell", *mode], env=shell_environment, stdout=log,
+                               stderr=subprocess.STDOUT)
     client = dict(environment, DISPLAY=display)
-    _log_line(log.name, r"GNOME Shell started", shell, "GNOME Shell to start")
+    _log_line(log.name, r"GNOME Shell started", shell, "GNOME Shell to start", started)
+    if kit:
+        gnome_devkit.first_picture(STAGE, scale, environment, display, shell, started)
     if kind == "gnome-wayland":
         text = open(log.name, errors="replace").read()
         x11 = re.search(r"Using public X11 display (:\d+)", text)
@@ -219,7 +238,10 @@ def _gnome(kind, scale, display, environment, log):
         yield client
     finally:
         sessions.stop(xsettings)
-        sessions.stop(shell)
+        if kit:
+            gnome_devkit.stop(helpers, shell)
+        else:
+            sessions.stop(shell)
 
 
 @contextlib.contextmanager
@@ -297,7 +319,7 @@ def desktop(kind, prefix, scale=1):
         "PATH": os.path.join(prefix, "bin") + ":" + os.environ.get("PATH", "/usr/bin:/bin"),
         "LANG": "C.UTF-8", "HOME": home,
         "XDG_RUNTIME_DIR": runtime, "XDG_SESSION_TYPE": protocol,
-        "XDG_CURRENT_DESKTOP": "GNOME" if shell == "gnome" else "KDE",
+        "XDG_CURRENT_DESKTOP": CURRENT_DESKTOPS[shell],
         "XDG_DATA_DIRS": os.path.join(prefix, "share") + ":/usr/local/share:/usr/share",
     }
     if shell == "kwin":
@@ -306,8 +328,11 @@ def desktop(kind, prefix, scale=1):
     environment.update({name: value for name, value in os.environ.items()
                         if name.startswith(("ASAN_", "LSAN_", "UBSAN_"))})
     width, height = STAGE
+    size = (width * scale, height * scale)
+    if gnome_devkit.used(kind):
+        size = gnome_devkit.screen_size(STAGE, scale)
     try:
-        with sessions.xvfb(width * scale, height * scale) as display, \
+        with sessions.xvfb(*size) as display, \
                 open(os.path.join(folder, "shell.log"), "w") as log:
             system_bus, system_address = _bus([f"--config-file={config.name}"], environment)
             environment["DBUS_SYSTEM_BUS_ADDRESS"] = system_address
@@ -316,10 +341,15 @@ def desktop(kind, prefix, scale=1):
             try:
                 portal_stand_in = _portal_stand_in(environment) if shell == "gnome" else None
                 starting = (_gnome(kind, scale, display, environment, log) if shell == "gnome"
+                            else labwc.session(STAGE, display, environment, log, folder,
+                                               START_TIMEOUT) if shell == "labwc"
                             else _kwin(kind, display, environment, log, folder))
                 with starting as client:
                     desktop = Desktop(kind, scale, display, client, log.name)
                     desktop.portal_stand_in = portal_stand_in
+                    if gnome_devkit.used(kind):
+                        desktop.origin = gnome_devkit.origin(STAGE, scale, display)
+                        desktop.settle = gnome_devkit.SETTLE
                     yield desktop
             finally:
                 sessions.stop(session_bus)

@@ -6,7 +6,7 @@
 desktop starts it, under real GNOME Shell or KWin, on Wayland or X11 (desktops.py).
 
 Usage (Debian's /usr/bin/python3): first_sight_test.py KIND PREFIX [SHOTS]
-    KIND    gnome-wayland, gnome-x11, kwin-wayland or kwin-x11
+    KIND    gnome-wayland, gnome-x11, kwin-wayland, kwin-x11 or labwc-wayland
     PREFIX  where the program is installed, with its desktop entry and icons under share/
     SHOTS   a folder to save a picture of each desktop's screen in (for docs/desktop.md)
 
@@ -28,6 +28,8 @@ import sys
 import time
 
 import desktops
+import gnome_devkit
+import labwc
 import sessions
 
 TIMEOUT = 30  # seconds for any one thing the program is asked to show
@@ -38,6 +40,7 @@ RING = 3  # pixels: the focus ring's width at scale 1
 TOP_BAR = 40  # pixels of GNOME's top bar, whose clock may change between two pictures
 TITLE_BAR = 48  # pixels above the window searched for its title where the frame is not told
 ELLIPSES = ("...", "…")
+CENTRING_SLACK = 4  # pixels: a compositor's frame around a Wayland window, unseen at its sides
 
 
 class FirstSight:
@@ -115,11 +118,11 @@ class FirstSight:
 
     def settled_screen(self):
         """A picture of the screen once two in a row agree, away from GNOME's clock."""
-        top = TOP_BAR * self.desktop.scale if self.desktop.shell == "gnome" else 0
+        top = above_the_windows(self.desktop)
 
         def settled():
             first = self.screen()
-            time.sleep(0.3)
+            time.sleep(self.desktop.settle)
             second = self.screen()
             return second if second.changed_box(first, top) is None else None
 
@@ -201,6 +204,8 @@ def the_frame_is_the_desktops(sight):
         sessions.wait_for(lambda: "/wayland-decoration-client/" in sight.maps(), TIMEOUT,
                           "Qt to load a decoration")
         assert "libadwaita" in sight.maps(), "Qt's GNOME-style decoration does not frame it"
+    elif sight.desktop.shell == "labwc":
+        labwc.frames_it(sight)
     assert "libbradient" not in sight.maps(), "Qt's fallback decoration frames the window"
     platform = "X11" if sight.on_x11() else "Wayland"
     print(f"  the program is on {platform} (session {sight.desktop.kind})")
@@ -230,7 +235,7 @@ def no_ring_before_a_key_and_the_ring_after_tab(sight):
         sight.origin = sight.x11_window()[1][:2]
     else:
         # Where the window is: around the ring that Tab drew around the control it moved to.
-        top = TOP_BAR * sight.desktop.scale if sight.desktop.shell == "gnome" else 0
+        top = above_the_windows(sight.desktop)
         changed = after.changed_box(before, top)
         assert changed is not None, "Tab changed nothing on the screen"
         sight.origin = next(((x - ringed[0], y - ringed[1])
@@ -246,6 +251,14 @@ def no_ring_before_a_key_and_the_ring_after_tab(sight):
             f"a focus ring around {name!r} before any key"
 
 
+def above_the_windows(desktop):
+    """The rows of the Xvfb above where windows show: GNOME's top bar, whose clock may change
+    between two pictures, and what shows GNOME's screen in a window."""
+    if desktop.shell != "gnome":
+        return 0
+    return desktop.origin[1] + TOP_BAR * desktop.scale
+
+
 def painted(screen, box):
     """Whether the box shows more than one colour, sampled on a grid."""
     x, y, width, height = box
@@ -257,6 +270,8 @@ def painted(screen, box):
 def centred_where_the_session_allows(sight):
     if not sight.on_x11():
         print(f"  on Wayland the compositor places the window: client area at {sight.origin}")
+        if sight.desktop.shell == "labwc" or gnome_devkit.used(sight.desktop.kind):
+            centred_by_the_compositor(sight)
         return
     _, client, frame = sight.x11_window()
     area = [int(number) for number in re.findall(r"\d+", sight.desktop.x11(
@@ -272,6 +287,28 @@ def centred_where_the_session_allows(sight):
                   2 * framed[1] + framed[3] - (2 * area[1] + area[3]))
     assert all(abs(offset) <= 2 for offset in off_centre), \
         f"the frame {framed} is not centred in the work area {area}"
+
+
+def centred_by_the_compositor(sight):
+    """Where the compositor is seen to centre a window (labwc, GNOME shown in its kit), the
+    frame's middle is the middle of the screen below GNOME's top bar."""
+    import pyatspi
+    x, y = sight.origin
+    size = sight.program.app[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    top = sight.title_strip()[1]
+    left, screen_top = sight.desktop.origin
+    width, height = desktops.STAGE
+    scale = sight.desktop.scale
+    if sight.desktop.shell == "gnome":
+        screen_top += TOP_BAR * scale
+        height -= TOP_BAR
+    # The frame's sides and foot are a few pixels at most: the client area's middle across, and
+    # the title bar's top to the client area's foot down.
+    off_centre = (2 * x + size.width - (2 * left + width * scale),
+                  top + y + size.height - (2 * screen_top + height * scale))
+    assert all(abs(offset) <= 2 * CENTRING_SLACK * scale for offset in off_centre), \
+        f"the window (client area {x}, {y}, {size.width}×{size.height}, title bar from {top}) " \
+        f"is not centred in the screen from {left}, {screen_top}"
 
 
 def f10_opens_the_menus_with_their_ticks(sight):
@@ -326,6 +363,9 @@ def misread(read, meant):
 
 
 def the_shell_knows_the_desktop_entry(sight):
+    if sight.desktop.shell == "labwc":
+        labwc.knows_the_entry(sight.desktop.environment, APP_ID, TIMEOUT)
+        return
     if sight.desktop.shell == "gnome":
         # Matched to the entry, the window shows the entry's name and icon in the top bar.
         app_ids = gnome_window_app_ids(sight.desktop)
