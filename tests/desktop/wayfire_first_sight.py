@@ -17,14 +17,15 @@ the part on this machine over the guest's serial port to press keys on the guest
 to read its screen. The checks: the frame is wayfire's (Qt's fallback decoration not loaded); no
 focus ring before a key and the ring after Tab; the whole window shown, none of it cut; centred
 where the program or wayfire places it; the title bar read from its start, never cut mid-word
-(wayfire's bar ends in the blanks before the address); the X11 window's class names the desktop entry; F10 opens the menus; Alt+F4 ends the
-program with exit code 0. The click on the close box that the other desktops' tests make is left
-out: the guest's mouse moves only by steps.
+(wayfire's bar ends in the blanks before the address); the X11 window's class names the desktop
+entry; F10 opens the menus; Alt+F4 ends the program with exit code 0. The click on the close box
+that the other desktops' tests make is left out: the guest's mouse moves only by steps.
 """
 
 import json
 import os
 import re
+import shlex
 import subprocess
 import sys
 import time
@@ -124,6 +125,7 @@ class WayfireSight(FirstSight):
         super().__init__(desktop, prefix)
         self.link = link
         self.keyboard = GuestKeyboard(link)
+        self._window = None  # the X11 window's id
         self._frame = None  # the client area and the frame found around it on the screen
 
     def screen(self):
@@ -138,20 +140,32 @@ class WayfireSight(FirstSight):
             return [window for window in titled if '"Whirlomat"' in self.desktop.x11(
                 "xprop", "-id", window, "WM_CLASS").stdout]
 
-        window = sessions.wait_for(ours, GUEST_TIMEOUT, "the window on the X display")[0]
+        # Found once: each X11 tool takes a second or so on the emulated processor.
+        if self._window is None:
+            self._window = sessions.wait_for(ours, GUEST_TIMEOUT, "the window on the X display")[0]
+        window = self._window
         info = self.desktop.x11("xwininfo", "-id", window).stdout
         value = {name: int(re.search(rf"{name}:\s+(-?\d+)", info).group(1)) for name in (
             "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
         client = (value["Absolute upper-left X"], value["Absolute upper-left Y"],
                   value["Width"], value["Height"])
-        extents = self.desktop.x11("xprop", "-id", window, "_NET_FRAME_EXTENTS").stdout
-        told = [int(number) for number in re.findall(r"\d+", extents.split("=")[-1])]
-        if len(told) == 4 and told[2] > 0:
-            return window, client, tuple(told)
         if self._frame is None or self._frame[0] != client:
-            # X11 maps the window before wayfire has drawn its frame.
-            frame = sessions.wait_for(lambda: frame_on_screen(self.settled_screen(), client),
-                                      GUEST_TIMEOUT, "wayfire's frame around the window")
+            extents = self.desktop.x11("xprop", "-id", window, "_NET_FRAME_EXTENTS").stdout
+            told = [int(number) for number in re.findall(r"\d+", extents.split("=")[-1])]
+            if len(told) == 4 and told[2] > 0:
+                frame = tuple(told)
+            else:
+                # X11 maps the window before wayfire has drawn its frame, and wayfire shows it
+                # with an animation: the same frame found on two pictures in a row.
+                found = [None]
+
+                def agreed():
+                    frame = frame_on_screen(self.settled_screen(), client)
+                    same, found[0] = frame == found[0], frame
+                    return frame if same else None
+
+                frame = sessions.wait_for(agreed, GUEST_TIMEOUT,
+                                          "wayfire's frame around the window")
             self._frame = client, frame
         return window, client, self._frame[1]
 
@@ -284,8 +298,10 @@ def in_guest(prefix, platform, shots):
     if shots:
         os.environ["WHIRLOMAT_SHOTS"] = CHANNEL  # saved by the host (desktop.save_shot)
     tally = sessions.Tally()
-    with open("/proc/uptime") as uptime:
-        print(f"  the guest has run {float(uptime.read().split()[0]):.0f} s", flush=True)
+    with open("/proc/uptime") as uptime, open(desktop.log_path, errors="replace") as log:
+        started = re.search(r"starting wayfire at (\S+) s", log.read())
+        print(f"  the guest has run {float(uptime.read().split()[0]):.0f} s, wayfire since "
+              f"{float(started.group(1)) if started else float('nan'):.0f} s", flush=True)
     code = 1
     try:
         sight = WayfireSight(desktop, prefix, link)
@@ -350,8 +366,12 @@ def main(argv):
         return 2
     prefix = os.path.abspath(argv[0])
     shots = os.path.abspath(argv[1]) if len(argv) == 2 else None
-    autostart = (f"env PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 {os.path.abspath(__file__)} "
-                 f"--in-guest {prefix} {platform or '-'} {'shots' if shots else '-'}")
+    # The sanitizer build's options (its leak suppressions) reach the program in the guest too.
+    sanitizers = [shlex.quote(f"{name}={value}") for name, value in os.environ.items()
+                  if name.startswith(("ASAN_", "LSAN_", "UBSAN_"))]
+    autostart = " ".join(["env", "PYTHONDONTWRITEBYTECODE=1", *sanitizers, "/usr/bin/python3",
+                          shlex.quote(os.path.abspath(__file__)), "--in-guest",
+                          shlex.quote(prefix), platform or "-", "shots" if shots else "-"])
     code = 1
     with wayfire_guest.guest(autostart) as guest:
         try:

@@ -83,7 +83,8 @@ def _kernel_package():
                              text=True).stdout
     name = re.search(r"Depends: (linux-image-\S+)", depends)
     if not name:
-        sessions.skip("apt knows no linux-image-amd64 (run apt-get update): the guest needs a kernel")
+        sessions.skip("apt knows no linux-image-amd64 (run apt-get update): the guest needs "
+                      "a kernel")
     policy = subprocess.run(["apt-cache", "policy", name.group(1)], capture_output=True,
                             text=True).stdout
     version = re.search(r"Candidate: (\S+)", policy)
