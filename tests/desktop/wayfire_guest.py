@@ -150,10 +150,14 @@ def guest_files():
         init = init_file.read()
     with open(busybox, "rb") as busybox_file:
         busybox_data = busybox_file.read()
-    key = hashlib.sha256(b"\0".join([package.encode(), version.encode(), init, busybox_data,
-                                     " ".join(MODULES).encode()])).hexdigest()[:12]
-    kernel, initramfs = (os.path.join(folder, f"vmlinuz-{key}"),
-                         os.path.join(folder, f"initramfs-{key}.cpio.gz"))
+
+    def named(package, version):
+        key = hashlib.sha256(b"\0".join([package.encode(), version.encode(), init, busybox_data,
+                                         " ".join(MODULES).encode()])).hexdigest()[:12]
+        return (os.path.join(folder, f"vmlinuz-{key}"),
+                os.path.join(folder, f"initramfs-{key}.cpio.gz"))
+
+    kernel, initramfs = named(package, version)
     if os.path.exists(kernel) and os.path.exists(initramfs):
         return kernel, initramfs
     # Files of other kernels or scripts are of no more use.
@@ -163,6 +167,13 @@ def guest_files():
     with tempfile.TemporaryDirectory(dir=folder) as work:
         downloaded = subprocess.run(["apt-get", "download", f"{package}={version}"], cwd=work,
                                     capture_output=True, text=True)
+        if downloaded.returncode != 0 and os.geteuid() == 0:
+            # apt's lists may be older than the mirror, which has moved on to a newer kernel.
+            subprocess.run(["apt-get", "update", "-qq"], capture_output=True, check=False)
+            package, version = _kernel_package()
+            kernel, initramfs = named(package, version)
+            downloaded = subprocess.run(["apt-get", "download", f"{package}={version}"],
+                                        cwd=work, capture_output=True, text=True)
         debs = glob.glob(os.path.join(work, "*.deb"))
         if not debs:
             sessions.skip(f"apt-get could not download {package}: {downloaded.stderr.strip()}")
