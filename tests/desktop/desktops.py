@@ -348,7 +348,7 @@ def desktop(kind, prefix, scale=1):
                     desktop = Desktop(kind, scale, display, client, log.name)
                     desktop.portal_stand_in = portal_stand_in
                     if gnome_devkit.used(kind):
-                        desktop.origin = gnome_devkit.origin(STAGE, scale, display)
+                        desktop.origin = gnome_devkit.origin(display)
                         desktop.settle = gnome_devkit.SETTLE
                     yield desktop
             finally:

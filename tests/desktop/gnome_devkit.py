@@ -35,6 +35,7 @@ START_TIMEOUT = 150  # seconds: the shell, PipeWire and the kit on a software re
 SETTLE = 1.5
 MARGIN = 120  # pixels of the Xvfb around the shell's screen, for the kit's own title bar
 TOP_BAR_COLOUR_MAX = 80  # the top bar is dark in GNOME's light style too
+_origins = {}  # by X display: where the kit shows the shell's screen, as first seen
 
 
 def offered(usage):
@@ -111,7 +112,7 @@ def kit_window(display, shell, timeout):
     environment = dict(os.environ, DISPLAY=display)
 
     def found():
-        if shell and shell.poll() is not None:
+        if shell.poll() is not None:
             raise AssertionError("GNOME Shell ended before its kit showed")
         tree = subprocess.run(["xwininfo", "-root", "-children"], env=environment,
                               capture_output=True, text=True).stdout
@@ -165,12 +166,14 @@ def first_picture(stage, scale, environment, display, shell, timeout):
     subprocess.run(["xdotool", "windowfocus", "--sync", window, "mousemove",
                     str(left + width * scale - 2), str(top + height * scale - 2)],
                    env=dict(os.environ, DISPLAY=display), check=True)
+    _origins[display] = left, top
     return left, top
 
 
-def origin(stage, scale, display):
-    """Where the kit shows the shell's top left corner on the Xvfb, once it shows it."""
-    return _shown(stage, scale, display, kit_window(display, None, 0)[1])
+def origin(display):
+    """Where the kit on the X display shows the shell's top left corner, as first_picture found
+    it (the top bar's first row may not stand out later, under a menu or a notice)."""
+    return _origins[display]
 
 
 def stop(helpers, shell):
