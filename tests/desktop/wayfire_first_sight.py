@@ -67,18 +67,26 @@ class Link:
 
 
 class GuestScreen(Screen):
-    """The guest's screen as QEMU shows it, from its screendump (PPM)."""
+    """The guest's screen as QEMU shows it, from its screendump; or, given `data`, any picture
+    in PPM."""
 
-    def __init__(self, link):  # pylint: disable=super-init-not-called
-        path = link.ask(screen=True)["path"]
-        with open(path, "rb") as picture:
-            data = picture.read()
+    def __init__(self, link, data=None):  # pylint: disable=super-init-not-called
+        if data is None:
+            with open(link.ask(screen=True)["path"], "rb") as picture:
+                data = picture.read()
         header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
-        assert header, f"QEMU's screendump is no PPM: {data[:20]!r}"
+        assert header, f"not a PPM picture: {data[:20]!r}"
         self.width, self.height = int(header.group(1)), int(header.group(2))
         self._bytes, self._line, self._order = 3, 3 * self.width, "big"
         self._pixels = data[header.end():]
         self._channels = [(0xff0000, 16), (0xff00, 8), (0xff, 0)]
+
+    def shows(self, picture, x, y):
+        """Whether the screen shows the picture (a GuestScreen) unchanged at x, y."""
+        if x < 0 or y < 0 or x + picture.width > self.width or y + picture.height > self.height:
+            return False
+        return all(self._pixels[(y + row) * self._line + 3 * x:][:picture._line] ==
+                   picture._row(row) for row in range(picture.height))
 
     def changed_box(self, other, top=0):
         """As Screen's, with each row's first and last differing pixel found by halving: the
@@ -131,6 +139,14 @@ class WayfireSight(FirstSight):
     def screen(self):
         return GuestScreen(self.link)
 
+    def shown_as_drawn(self, window, client):
+        """The screen, where it shows the X11 window's picture unchanged in its client area."""
+        picture = window_picture(self.desktop, window)
+        if (picture.width, picture.height) != client[2:]:
+            return None
+        screen = self.settled_screen()
+        return screen if screen.shows(picture, *client[:2]) else None
+
     def x11_window(self):
         """As FirstSight's, with the frame found on the screen where wayfire tells no
         _NET_FRAME_EXTENTS (wayfire 0.7 tells none)."""
@@ -156,18 +172,21 @@ class WayfireSight(FirstSight):
                 frame = tuple(told)
             else:
                 # X11 maps the window before wayfire has drawn its frame, and wayfire shows it
-                # with an animation: the same frame found on two pictures in a row.
-                found = [None]
-
-                def agreed():
-                    frame = frame_on_screen(self.settled_screen(), client)
-                    same, found[0] = frame == found[0], frame
-                    return frame if same else None
-
-                frame = sessions.wait_for(agreed, GUEST_TIMEOUT,
-                                          "wayfire's frame around the window")
+                # growing from a point: the frame is looked for once the screen shows the
+                # window's picture as it is, where the window is.
+                screen = sessions.wait_for(lambda: self.shown_as_drawn(window, client),
+                                           GUEST_TIMEOUT, "the window shown as it is drawn")
+                frame = frame_on_screen(screen, client)
+                assert frame, f"no title bar above the client area {client} on the screen"
             self._frame = client, frame
         return window, client, self._frame[1]
+
+
+def window_picture(desktop, window):
+    """The X11 window's picture as the program drew it, from Xwayland."""
+    data = subprocess.run(["import", "-silent", "-window", window, "-depth", "8", "ppm:-"],
+                          env=desktop.environment, capture_output=True, check=True).stdout
+    return GuestScreen(None, data)
 
 
 def ground_colour(screen):
@@ -207,7 +226,8 @@ def frame_on_screen(screen, client):
 
 def the_whole_window_is_shown(sight):
     """None of the window cut: the client area as large as the window the program made, every
-    shown control inside it, and the frame around all of it on the screen."""
+    shown control inside it, the screen showing all the program drew there (X11), and the
+    window's far corners drawn on the screen."""
     import pyatspi
     window = sight.program.app[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     size = (window.width, window.height)
@@ -225,11 +245,14 @@ def the_whole_window_is_shown(sight):
             outside[node.name] = (corner.x, corner.y, extent.width, extent.height)
     assert not outside, f"controls outside the window of {size}: {outside}"
     if sight.on_x11():
-        _, client, frame = sight.x11_window()
+        window, client, frame = sight.x11_window()
         print(f"  client area {client}, frame {frame} (left, right, top, bottom), "
               f"the window {size}")
         assert client[2:] == size, f"the client area {client[2:]} is not the window's {size}"
         x, y = client[:2]
+        # Every pixel the program drew, on the screen where the window is.
+        sessions.wait_for(lambda: sight.shown_as_drawn(window, client), GUEST_TIMEOUT,
+                          "the screen to show the window's whole picture")
     else:
         x, y = sight.origin
         print(f"  client area at {sight.origin}, the window {size}")
