@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: MIT
 
 """The desktops users run, for the first-sight tests: GNOME Shell and KWin, each on Wayland
-(nested in a private Xvfb, as a window there) or on X11 (managing a private Xvfb).
+(nested in a private Xvfb, as a window there) or on X11 (managing a private Xvfb), and labwc on
+Wayland (labwc.py). GNOME 49 and later show their Wayland session only in mutter's development
+kit, a window on the Xvfb (gnome_devkit.py).
 
 Each desktop gets what its session would give it: its own session bus, a private system bus (a
 dbus-daemon of its own that no system service answers on), home and runtime folder; GNOME also

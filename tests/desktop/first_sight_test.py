@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 
 """Whirlomat at first sight on the desktops users run: the installed program started as the
-desktop starts it, under real GNOME Shell or KWin, on Wayland or X11 (desktops.py).
+desktop starts it, under real GNOME Shell or KWin, on Wayland or X11, or labwc (desktops.py).
 
 Usage (Debian's /usr/bin/python3): first_sight_test.py KIND PREFIX [SHOTS]
     KIND    gnome-wayland, gnome-x11, kwin-wayland, kwin-x11 or labwc-wayland
@@ -12,7 +12,8 @@ Usage (Debian's /usr/bin/python3): first_sight_test.py KIND PREFIX [SHOTS]
 
 The program chooses its own platform from the session, as it does for a user. Each check:
 the frame is the desktop's (Qt's fallback decoration not loaded); the window is centred where
-the session lets a program place it (X11 and Xwayland); no focus ring before a key and the ring
+the session lets a program place it (X11 and Xwayland), and where labwc and GNOME in its kit
+are seen to place it; no focus ring before a key and the ring
 after Tab; F10 opens the menus with their check marks; the title bar reads the title from its
 start, shortened only with an ellipsis, never cut mid-word; the shell knows the window as the
 installed desktop entry; Alt+F4 and the close box end the program with exit code 0. On GNOME on
