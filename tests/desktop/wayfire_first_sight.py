@@ -85,8 +85,9 @@ class GuestScreen(Screen):
         """Whether the screen shows the picture (a GuestScreen) unchanged at x, y."""
         if x < 0 or y < 0 or x + picture.width > self.width or y + picture.height > self.height:
             return False
-        return all(self._pixels[(y + row) * self._line + 3 * x:][:picture._line] ==
-                   picture._row(row) for row in range(picture.height))
+        starts = ((y + row) * self._line + 3 * x for row in range(picture.height))
+        return all(self._pixels[start:start + picture._line] == picture._row(row)
+                   for row, start in enumerate(starts))
 
     def changed_box(self, other, top=0):
         """As Screen's, with each row's first and last differing pixel found by halving: the
