@@ -36,10 +36,10 @@ import desktops
 import first_sight_test
 import keyboard_test
 import sessions
+import wayfire_guest
 from first_sight_test import FirstSight
 from screen_pixels import Screen
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 GUEST_TIMEOUT = 90  # seconds for any one thing the program is asked to show, emulated
 CHANNEL = "/whirlomat-channel"  # the folder shared with the host, as the guest sees it
 PORT = "whirlomat.control"
@@ -314,8 +314,6 @@ def in_guest(prefix, platform, shots):
                        XDG_DATA_DIRS=os.path.join(prefix, "share") + ":/usr/local/share:/usr/share")
     if platform:
         environment["QT_QPA_PLATFORM"] = platform
-    environment.update({name: value for name, value in os.environ.items()
-                        if name.startswith(("ASAN_", "LSAN_", "UBSAN_"))})
     desktop = desktops.Desktop("wayfire", 1, None, environment,
                                os.path.join(CHANNEL, "session.log"))
     desktop.save_shot = lambda what: link.ask(shot=what)
@@ -333,9 +331,9 @@ def in_guest(prefix, platform, shots):
             for check in CHECKS:
                 if check is CHECKS[-1]:
                     first_sight_test.save_shot(sight, "window")
-                started = time.monotonic()
+                began = time.monotonic()
                 tally.run(check, sight)
-                print(f"  ({time.monotonic() - started:.0f} s)", flush=True)
+                print(f"  ({time.monotonic() - began:.0f} s)", flush=True)
         finally:
             sessions.stop(sight.process, orphans=False)
         code = tally.close()
@@ -351,7 +349,7 @@ def in_guest(prefix, platform, shots):
 def serve(guest, shots):
     """Does what the test in the guest asks until it ends; returns its exit code."""
     screen = os.path.join(guest.channel, "screen.ppm")
-    timeout = guest_start_timeout()
+    timeout = wayfire_guest.START_TIMEOUT
     while True:
         request = guest.request(timeout)
         timeout = 4 * GUEST_TIMEOUT
@@ -375,13 +373,8 @@ def serve(guest, shots):
             return request["end"]
 
 
-def guest_start_timeout():
-    import wayfire_guest
-    return wayfire_guest.START_TIMEOUT
-
 
 def main(argv):
-    import wayfire_guest
     platform = None
     if argv[:1] == ["--platform"]:
         platform, argv = argv[1], argv[2:]
