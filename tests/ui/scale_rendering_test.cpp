@@ -9,13 +9,20 @@
 //
 // A scale factor is fixed for a process's life, so the test runs itself once per factor with
 // "--draw FILE", which saves the client area with the grid shown. It finds itself by the path its
-// build gives it: under qemu-user, the running process's own path names the emulator.
+// build gives it: under qemu-user, the running process's own path names the emulator. It starts
+// itself with posix_spawn, not QProcess: Qt 6.4 starts a program with clone(CLONE_PIDFD), which
+// qemu-user refuses before 8.0 (Debian 12 has 7.2), and there no QProcess starts at all.
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <QApplication>
-#include <QProcess>
+#include <QFile>
+#include <QProcessEnvironment>
 #include <QStyleOptionSlider>
 #include <QtTest>
 #include <cmath>
+#include <vector>
 
 #include "main_window/main_window.h"
 #include "widget_lookup.h"
@@ -34,6 +41,33 @@ int drawWindow(const QString& file) {
     if (QWidget* focused = QApplication::focusWidget())
         focused->clearFocus();
     return window.centralWidget()->grab().toImage().save(file) ? 0 : 2;
+}
+
+// Runs this program once more with "--draw FILE" at a scale factor and waits for it to end: its
+// exit status, or -1 when it could not be started or did not exit.
+int drawInOwnProcess(qreal scale, const QString& file) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    QByteArrayList texts = {QByteArrayLiteral(WHIRLOMAT_SCALE_RENDERING_PROGRAM),
+                            QByteArrayLiteral("--draw"), QFile::encodeName(file)};
+    const qsizetype argumentCount = texts.size();
+    for (const QString& variable : environment.toStringList())
+        texts << variable.toLocal8Bit();
+    std::vector<char*> arguments;
+    std::vector<char*> variables;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        (i < argumentCount ? arguments : variables).push_back(texts[i].data());
+    arguments.push_back(nullptr);
+    variables.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), variables.data()) !=
+        0)
+        return -1;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }
 
 QRect toDevice(const QRect& logical, qreal scale) {
@@ -105,15 +139,10 @@ void ScaleRenderingTest::initTestCase() {
     QVERIFY(folder.isValid());
     for (qreal scale : kScales) {
         const QString file = folder.filePath(QStringLiteral("window-%1.png").arg(scale));
-        QProcess drawing;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
-        drawing.setProcessEnvironment(environment);
-        drawing.start(QStringLiteral(WHIRLOMAT_SCALE_RENDERING_PROGRAM),
-                      {QStringLiteral("--draw"), file});
-        QVERIFY2(drawing.waitForFinished(60000), "the drawing process did not end");
-        QVERIFY2(drawing.exitCode() == 0, drawing.readAllStandardError().constData());
+        const int status = drawInOwnProcess(scale, file);
+        QVERIFY2(
+            status == 0,
+            qPrintable(QStringLiteral("drawing at scale %1: status %2").arg(scale).arg(status)));
         QImage image(file);
         QVERIFY(!image.isNull());
         image = image.convertToFormat(QImage::Format_RGB32);
