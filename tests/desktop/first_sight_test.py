@@ -6,7 +6,8 @@
 desktop starts it, under real GNOME Shell or KWin, on Wayland or X11, or labwc (desktops.py).
 
 Usage (Debian's /usr/bin/python3): first_sight_test.py KIND PREFIX [SHOTS]
-    KIND    gnome-wayland, gnome-x11, kwin-wayland, kwin-x11 or labwc-wayland
+    KIND    gnome-wayland, gnome-x11, kwin-wayland, kwin-x11 or labwc-wayland; or wayfire, in
+            a QEMU guest with checks of its own (wayfire_first_sight.py)
     PREFIX  where the program is installed, with its desktop entry and icons under share/
     SHOTS   a folder to save a picture of each desktop's screen in (for docs/desktop.md)
 
