@@ -14,7 +14,6 @@ which ends with it (on SIGTERM the shell crashes).
 """
 
 import ctypes
-import ctypes.util
 import functools
 import os
 import re
@@ -64,28 +63,14 @@ def keep_f10_from_the_kit(display):
     key on by its place on the keyboard, which the shell reads with its own keymap: on the Xvfb
     the F10 key is made to read as nothing at its first level and F10 at its second, where the
     tests still find it, so that GTK sees no F10 and the shell does."""
-    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XStringToKeysym.restype = ctypes.c_ulong
-    x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
-    x11.XKeysymToKeycode.restype = ctypes.c_ubyte
-    x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-    x11.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
-                                           ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
-    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    connection = x11.XOpenDisplay(display.encode())
-    assert connection, f"cannot open the X display {display}"
-    try:
+    from keyboard_test import x_display
+    with x_display(display) as (x11, connection):
         f10 = x11.XStringToKeysym(b"F10")
         code = x11.XKeysymToKeycode(connection, f10)
         assert code, "no key carries F10"
         levels = (ctypes.c_ulong * 2)(x11.XStringToKeysym(b"VoidSymbol"), f10)
         x11.XChangeKeyboardMapping(connection, code, 2, levels, 1)
         x11.XSync(connection, 0)
-    finally:
-        x11.XCloseDisplay(connection)
 
 
 def start(stage, scale, environment, display, log, timeout):

@@ -15,6 +15,7 @@ open the menus; a hidden controls panel takes no key; Tab and Enter on "Exit" en
 a window destroyed by another client ends it too.
 """
 
+import contextlib
 import ctypes
 import ctypes.util
 import os
@@ -39,6 +40,29 @@ FOCUSABLE = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_SLIDER)
 RING = 3  # pixels: the focus ring's width at scale 1
 
 
+@contextlib.contextmanager
+def x_display(display):
+    """Xlib, with the types of the calls the tests make on keys, and a connection to the X
+    display, closed at the end."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XStringToKeysym.restype = ctypes.c_ulong
+    x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+    x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+    x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                           ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = x11.XOpenDisplay(display.encode())
+    assert connection, f"cannot open the X display {display}"
+    try:
+        yield x11, connection
+    finally:
+        x11.XCloseDisplay(connection)
+
+
 class Keyboard:
     """Real key events through the X server, to whichever window has the input focus."""
 
@@ -58,20 +82,8 @@ class Keyboard:
         console) and, given the name, xdotool may choose one that needs a modifier: under Debian
         unstable's X keymap "F10" comes as Alt+F10, which is not what a user presses."""
         if name not in self._keycodes:
-            x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
-            x11.XOpenDisplay.restype = ctypes.c_void_p
-            x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-            x11.XStringToKeysym.restype = ctypes.c_ulong
-            x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
-            x11.XKeysymToKeycode.restype = ctypes.c_ubyte
-            x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-            x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-            connection = x11.XOpenDisplay(self.display.encode())
-            assert connection, f"cannot open the X display {self.display}"
-            try:
+            with x_display(self.display) as (x11, connection):
                 code = x11.XKeysymToKeycode(connection, x11.XStringToKeysym(name.encode()))
-            finally:
-                x11.XCloseDisplay(connection)
             assert code, f"no key carries {name!r}"
             self._keycodes[name] = str(code)
         return self._keycodes[name]
