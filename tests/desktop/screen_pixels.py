@@ -56,18 +56,33 @@ class Screen:
 
     def changed_box(self, other, top=0):
         """The smallest rectangle (x, y, width, height) holding every pixel that differs from
-        `other`, a picture of the same screen, from row `top` down; None where none does."""
+        `other`, a picture of the same screen, from row `top` down; None where none does. Each
+        row's first and last differing pixel is found by halving: slices of bytes compare quickly
+        where pixels one by one are slow, above all on an emulated processor."""
         rows = [row for row in range(top, self.height)
                 if self._row(row) != other._row(row)]
         if not rows:
             return None
+        size = self._bytes
         left, right = self.width, -1
         for row in rows:
             mine, theirs = self._row(row), other._row(row)
-            changed = [column for column in range(self.width)
-                       if mine[column * self._bytes:(column + 1) * self._bytes] !=
-                       theirs[column * self._bytes:(column + 1) * self._bytes]]
-            left, right = min(left, changed[0]), max(right, changed[-1])
+            low, high = 0, self.width  # the first: before `low` equal, before `high` not
+            while high - low > 1:
+                middle = (low + high) // 2
+                if mine[:size * middle] == theirs[:size * middle]:
+                    low = middle
+                else:
+                    high = middle
+            first = low
+            low, high = 0, self.width  # the last: from `low` on unequal, from `high` on not
+            while high - low > 1:
+                middle = (low + high) // 2
+                if mine[size * middle:] != theirs[size * middle:]:
+                    low = middle
+                else:
+                    high = middle
+            left, right = min(left, first), max(right, low)
         return left, rows[0], right - left + 1, rows[-1] - rows[0] + 1
 
     def grey_picture(self, x, y, width, height, enlarge):

@@ -89,33 +89,6 @@ class GuestScreen(Screen):
         return all(self._pixels[start:start + picture._line] == picture._row(row)
                    for row, start in enumerate(starts))
 
-    def changed_box(self, other, top=0):
-        """As Screen's, with each row's first and last differing pixel found by halving: the
-        guest's emulated processor compares pixel by pixel slowly."""
-        rows = [row for row in range(top, self.height) if self._row(row) != other._row(row)]
-        if not rows:
-            return None
-        left, right = self.width, -1
-        for row in rows:
-            mine, theirs = self._row(row), other._row(row)
-            low, high = 0, self.width  # the first differing pixel is in [low, high)
-            while high - low > 1:
-                middle = (low + high) // 2
-                if mine[:3 * middle] == theirs[:3 * middle]:
-                    low = middle
-                else:
-                    high = middle
-            first = low if mine[:3 * (low + 1)] != theirs[:3 * (low + 1)] else high
-            low, high = 0, self.width  # the last: the largest start of an unequal tail
-            while high - low > 1:
-                middle = (low + high) // 2
-                if mine[3 * middle:] != theirs[3 * middle:]:
-                    low = middle
-                else:
-                    high = middle
-            left, right = min(left, first), max(right, low)
-        return left, rows[0], right - left + 1, rows[-1] - rows[0] + 1
-
 
 class GuestKeyboard:
     """Keys pressed on the guest's PS/2 keyboard, where wayfire gets them as from a user."""
