@@ -198,6 +198,9 @@ def _gsettings(environment, schema, key, value):
 def _gnome(kind, scale, display, environment, log):
     # No animations, so that what a key does is on screen at once.
     _gsettings(environment, "org.gnome.desktop.interface", "enable-animations", "false")
+    # No notices over the screen: GNOME 47 and later tell a session of root's, as the tests run,
+    # that it is privileged, in a banner that comes and goes between two pictures.
+    _gsettings(environment, "org.gnome.desktop.notifications", "show-banners", "false")
     width, height = STAGE
     shell_environment = dict(environment, DISPLAY=display,
                              MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{width * scale}x{height * scale}",

@@ -236,13 +236,13 @@ def no_ring_before_a_key_and_the_ring_after_tab(sight):
     if sight.on_x11():
         sight.origin = sight.x11_window()[1][:2]
     else:
-        # Where the window is: around the ring that Tab drew around the control it moved to.
-        top = above_the_windows(sight.desktop)
-        changed = after.changed_box(before, top)
-        assert changed is not None, "Tab changed nothing on the screen"
-        sight.origin = next(((x - ringed[0], y - ringed[1])
-                             for x in range(changed[0] - RING, changed[0] + RING + 1)
-                             for y in range(changed[1] - RING, changed[1] + RING + 1)
+        # Where the window is: around the ring that Tab drew around the control it moved to, at
+        # the corner of one of the places that changed (a notice may have gone meanwhile).
+        changed = after.changed_boxes(before, above_the_windows(sight.desktop))
+        assert changed, "Tab changed nothing on the screen"
+        sight.origin = next(((x - ringed[0], y - ringed[1]) for box in changed
+                             for x in range(box[0] - RING, box[0] + RING + 1)
+                             for y in range(box[1] - RING, box[1] + RING + 1)
                              if after.ring_around(x, y, ringed[2], ringed[3], RING)), None)
         assert sight.origin, f"no focus ring on the screen after Tab (changed: {changed})"
     x, y = sight.origin
@@ -319,11 +319,13 @@ def f10_opens_the_menus_with_their_ticks(sight):
     sight.keyboard.key("F10", "Down")
     item = sessions.wait_for(lambda: showing(sight.program.one("5 Numbers")) and
                              sight.program.one("5 Numbers"), TIMEOUT, "the Output menu")
-    assert checked(item), '"5 Numbers" has no check mark'
-    opened = sight.settled_screen()
-    assert opened.changed_box(before, sight.origin[1]) is not None, "no menu on the screen"
-    save_shot(sight, "menu")
-    sight.keyboard.key("Escape", "Escape")
+    try:
+        assert checked(item), '"5 Numbers" has no check mark'
+        opened = sight.settled_screen()
+        assert opened.changed_box(before, sight.origin[1]) is not None, "no menu on the screen"
+        save_shot(sight, "menu")
+    finally:  # a menu left open would take the next check's keys
+        sight.keyboard.key("Escape", "Escape")
     sessions.wait_for(lambda: not showing(sight.program.one("5 Numbers")), TIMEOUT,
                       "the menu to close")
 

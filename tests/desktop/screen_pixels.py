@@ -56,34 +56,57 @@ class Screen:
 
     def changed_box(self, other, top=0):
         """The smallest rectangle (x, y, width, height) holding every pixel that differs from
-        `other`, a picture of the same screen, from row `top` down; None where none does. Each
+        `other`, a picture of the same screen, from row `top` down; None where none does."""
+        boxes = self.changed_boxes(other, top)
+        if not boxes:
+            return None
+        left = min(box[0] for box in boxes)
+        right = max(box[0] + box[2] for box in boxes)
+        bottom = boxes[-1][1] + boxes[-1][3]
+        return left, boxes[0][1], right - left, bottom - boxes[0][1]
+
+    def changed_boxes(self, other, top=0):
+        """The rectangles of what differs from `other`, from row `top` down, one for each run of
+        rows with a difference, top first: two changes with an unchanged row between them, such
+        as a notice fading out above a window and a focus ring drawn in it, stay apart. Each
         row's first and last differing pixel is found by halving: slices of bytes compare quickly
         where pixels one by one are slow, above all on an emulated processor."""
-        rows = [row for row in range(top, self.height)
-                if self._row(row) != other._row(row)]
-        if not rows:
-            return None
-        size = self._bytes
-        left, right = self.width, -1
-        for row in rows:
+        boxes = []
+        run = None  # [left, first row, right, last row] of the run of changed rows going on
+        for row in range(top, self.height):
             mine, theirs = self._row(row), other._row(row)
-            low, high = 0, self.width  # the first: before `low` equal, before `high` not
-            while high - low > 1:
-                middle = (low + high) // 2
-                if mine[:size * middle] == theirs[:size * middle]:
-                    low = middle
-                else:
-                    high = middle
-            first = low
-            low, high = 0, self.width  # the last: from `low` on unequal, from `high` on not
-            while high - low > 1:
-                middle = (low + high) // 2
-                if mine[size * middle:] != theirs[size * middle:]:
-                    low = middle
-                else:
-                    high = middle
-            left, right = min(left, first), max(right, low)
-        return left, rows[0], right - left + 1, rows[-1] - rows[0] + 1
+            if mine == theirs:
+                continue
+            first, last = self._first_change(mine, theirs), self._last_change(mine, theirs)
+            if run is not None and run[3] == row - 1:
+                run[0], run[2], run[3] = min(run[0], first), max(run[2], last), row
+            else:
+                run = [first, row, last, row]
+                boxes.append(run)
+        return [(left, first, right - left + 1, last - first + 1)
+                for left, first, right, last in boxes]
+
+    def _first_change(self, mine, theirs):
+        size = self._bytes
+        low, high = 0, self.width  # before `low` pixels are equal, before `high` not
+        while high - low > 1:
+            middle = (low + high) // 2
+            if mine[:size * middle] == theirs[:size * middle]:
+                low = middle
+            else:
+                high = middle
+        return low
+
+    def _last_change(self, mine, theirs):
+        size = self._bytes
+        low, high = 0, self.width  # from `low` on pixels are unequal, from `high` on not
+        while high - low > 1:
+            middle = (low + high) // 2
+            if mine[size * middle:] != theirs[size * middle:]:
+                low = middle
+            else:
+                high = middle
+        return low
 
     def grey_picture(self, x, y, width, height, enlarge):
         """The rectangle as a binary PGM picture in grey, each pixel made `enlarge` pixels wide
