@@ -115,16 +115,23 @@ def kit_window(display, shell, timeout):
 
 def _shown(stage, scale, display, box):
     """Where the kit, its window at `box` on the Xvfb, shows the shell's top left corner, found by
-    the top bar: the first row of a dark band as wide as the shell's screen. None before the first
-    picture."""
+    the top bar: the first row of a dark band as wide as the shell's screen, below the kit's own
+    light title bar. None before the first picture: a kit not yet painted is dark all over, and
+    the dark band of the top bar ends above the screen's foot."""
     from screen_pixels import Screen
-    width = stage[0] * scale
+    width, height = stage[0] * scale, stage[1] * scale
     x, y, kit_width, kit_height = box
     screen = Screen(display, composed=True)
-    for top in range(y, min(y + kit_height, screen.height)):
+    bottom = min(y + kit_height, screen.height)
+
+    def dark(left, row):
+        return all(max(screen.pixel(left + (width - 1) * step // 16, row)) < TOP_BAR_COLOUR_MAX
+                   for step in range(17))
+
+    for top in range(y + 1, bottom):
         for left in range(x, x + kit_width - width + 1):
-            samples = [screen.pixel(left + (width - 1) * step // 16, top) for step in range(17)]
-            if all(max(colour) < TOP_BAR_COLOUR_MAX for colour in samples):
+            if dark(left, top) and not dark(left, top - 1) and \
+                    not all(dark(left, row) for row in range(top, min(bottom, top + height))):
                 return left, top
     return None
 
