@@ -147,7 +147,8 @@ class Orca:
         self.process = process
         self.log_path = log_path
         self._read = 0  # bytes of the log read so far, up to a line's end
-        self._said = []
+        self._said = []  # (at, text, about), as utterances_about gives them
+        self._about = None  # what the last event read was about
 
     @property
     def pid(self):
@@ -155,6 +156,11 @@ class Orca:
 
     def said(self):
         """Every utterance so far, as (wall-clock seconds since midnight, text)."""
+        return [(at, text) for at, text, _ in self.said_about()]
+
+    def said_about(self):
+        """Every utterance so far, as (wall-clock seconds since midnight, text, about): the role
+        and name of the accessible whose event Orca was handling as it spoke, or None."""
         try:
             with open(self.log_path, "rb") as log:
                 log.seek(self._read)
@@ -163,7 +169,8 @@ class Orca:
             return []
         whole = new[:new.rfind(b"\n") + 1]
         self._read += len(whole)
-        self._said += utterances(whole.decode(errors="replace"))
+        said, self._about = utterances_about(whole.decode(errors="replace"), self._about)
+        self._said += said
         return list(self._said)
 
     def wait_said(self, wanted, timeout, what, after=0.0):
@@ -225,13 +232,35 @@ def _listening(process):
 
 
 # 12:34:56.789012 - SPEECH OUTPUT: 'Spin push button.'{...} (or '[{...}]' for a queued one)
-_SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*\[?\{", re.M)
+_SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*\[?\{")
+# The event Orca takes up next, and what it is about: "12:34:56.789012 - EVENT MANAGER: Dequeued
+# object:property-change:accessible-value [slider | Countdown Speed] (0,0,...)" (Orca 43),
+# "... accessible-value for [slider: 'Countdown Speed'] in Whirlomat ..." (Orca 48; 51 adds the
+# object's address after the name).
+_EVENT = re.compile(r"^\S+ - EVENT MANAGER: Dequeued \S+ (?:for )?\[([^]|:]+)(?: \| |: ')([^]']*)")
 
 
 def utterances(log):
     """(seconds since midnight, text) for each SPEECH OUTPUT line of an Orca debug log."""
-    return [(int(h) * 3600 + int(m) * 60 + float(s), text)
-            for h, m, s, text in _SPEECH.findall(log)]
+    return [(at, text) for at, text, _ in utterances_about(log)[0]]
+
+
+def utterances_about(log, about=None):
+    """(seconds since midnight, text, about) for each SPEECH OUTPUT line of an Orca debug log,
+    where `about` is the (role, name) of the accessible whose event Orca was handling as it spoke:
+    the last one the log named, `about` at its start. Returns them, and the last for what follows
+    in the log."""
+    said = []
+    for line in log.splitlines():
+        spoken = _SPEECH.match(line)
+        if spoken:
+            h, m, s, text = spoken.groups()
+            said.append((int(h) * 3600 + int(m) * 60 + float(s), text, about))
+            continue
+        event = _EVENT.match(line)
+        if event:
+            about = event.groups()
+    return said, about
 
 
 # The controls Tab visits, as Orca names them when the focus comes: "Spin push button.",

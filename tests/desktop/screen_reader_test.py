@@ -97,7 +97,10 @@ def every_tab_during_a_countdown_names_the_control(program):
 
 def the_number_is_heard_whole(program):
     multiplier = program.multiplier()
-    said = [(at, text) for at, text in program.orca.said() if at >= program.countdown_from]
+    # A slider's own value, told as the slider moves, is no piece of a number: the countdown
+    # slider moved to 1 just before the countdown began, and a busy Orca may tell it after.
+    said = [(at, text) for at, text, about in program.orca.said_about()
+            if at >= program.countdown_from and not (about and about[0] == "slider")]
     pieces = screen_reader.pieces(said, multiplier)
     assert not pieces, f"Orca read out pieces of numbers: {pieces[:10]}"
     whole = [text for _, text in said if re.fullmatch(r"\d{5}\.?", text.strip())]
