@@ -4,10 +4,9 @@
 
 #include "whirlomat/digit_engine.h"
 
-#include <cstdio>
-
 #include "whirlomat/borrow_step.h"
 #include "whirlomat/conversions.h"
+#include "whirlomat/debug_report.h"
 
 namespace whirlomat {
 
@@ -16,10 +15,8 @@ namespace {
 // Every spin command sets spinCell to a cell before a step can use it, so this is a fault of the
 // program's own; debug builds say so, every build leaves the cells alone.
 void reportSpinCellOutOfRange([[maybe_unused]] int spinCell) {
-#ifndef NDEBUG
-    std::fprintf(stderr, "whirlomat: a spin step found spinCell %d, not a cell; it does nothing\n",
-                 spinCell);
-#endif
+    WHIRLOMAT_DEBUG_REPORT(
+        "whirlomat: a spin step found spinCell %d, not a cell; it does nothing\n", spinCell);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "display_window/display_window_layout.h"
 #include "display_window/display_window_texts.h"
 #include "toolkit/controls/caption_label.h"
+#include "toolkit/controls/control_at.h"
 #include "toolkit/controls/selection_slider.h"
 #include "toolkit/desktop/program_icon.h"
 #include "toolkit/input/focus_cues.h"
@@ -40,7 +41,8 @@ public:
         w_.writeMainInterval_(toQString(text));
     }
     void setDigitCaption(int index, std::string_view caption) override {
-        w_.digitLabels_.at(static_cast<std::size_t>(index))->setCaption(toQString(caption));
+        if (CaptionLabel* label = controlAt(w_.digitLabels_, index, "label"))
+            label->setCaption(toQString(caption));
     }
     void setTimerEnabled(bool enabled) override { w_.countdownTimer_->setEnabled(enabled); }
     void setTimerInterval(int milliseconds) override {

@@ -4,21 +4,15 @@
 
 #include "window_controls_adapter.h"
 
+#include "toolkit/controls/control_at.h"
 #include "toolkit/units/text_conversion.h"
 
 namespace whirlomat {
 
 // The engine checks its indices; this check keeps a fault there from reaching past the cells in
-// any build. Debug builds say so.
+// any build.
 CaptionLabel* WindowControlsAdapter::cell(int index) const {
-    if (!isCellIndex(index)) {
-#ifndef QT_NO_DEBUG
-        qWarning("whirlomat: the engine asked for cell %d, which does not exist; nothing done",
-                 index);
-#endif
-        return nullptr;
-    }
-    return controls_.digitCells[static_cast<std::size_t>(index)];
+    return controlAt(controls_.digitCells, index, "cell");
 }
 
 QWidget& WindowControlsAdapter::widgetOf(HideableControl control) const {
