@@ -16,17 +16,6 @@ namespace whirlomat {
 
 namespace {
 
-// timerfd waits on CLOCK_MONOTONIC with absolute deadlines: the same clock read here.
-class MonotonicClock final : public TimerClock {
-public:
-    Nanoseconds now() const override {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-    }
-    bool armsKernelTimers() const override { return true; }
-};
-
 timespec toTimespec(Nanoseconds t) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(t);
     return {static_cast<time_t>(seconds.count()), static_cast<long>((t - seconds).count())};
@@ -34,22 +23,11 @@ timespec toTimespec(Nanoseconds t) {
 
 }  // namespace
 
-TimerClock& monotonicClock() {
-    static MonotonicClock clock;
-    return clock;
-}
-
-void TimerClock::disableTimers() {
-    // Disabling runs no handler, so no timer comes or goes during the walk.
-    for (IntervalTimer* timer : timers_)
-        timer->setEnabled(false);
-}
-
 IntervalTimer::IntervalTimer(const QString& name, int interval, QObject* parent, TimerClock& clock)
     : QObject(parent), clock_(clock) {
     setObjectName(name);
     schedule_.setInterval(interval, clock_.now());
-    clock_.timers_.push_back(this);
+    clock_.timerCreated(*this);
     if (!clock_.armsKernelTimers())
         return;  // the test delivers the due ticks itself
     fd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
@@ -60,7 +38,7 @@ IntervalTimer::IntervalTimer(const QString& name, int interval, QObject* parent,
 }
 
 IntervalTimer::~IntervalTimer() {
-    std::erase(clock_.timers_, this);
+    clock_.timerDestroyed(*this);
     delete notifier_;
     if (fd_ >= 0)
         ::close(fd_);

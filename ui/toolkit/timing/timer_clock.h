@@ -30,8 +30,11 @@ public:
     // Disables every timer running on this clock.
     void disableTimers();
 
+    // An IntervalTimer tells its clock when it starts and stops running on it.
+    void timerCreated(IntervalTimer& timer);
+    void timerDestroyed(IntervalTimer& timer);
+
 private:
-    friend class IntervalTimer;
     std::vector<IntervalTimer*> timers_;
 };
 
