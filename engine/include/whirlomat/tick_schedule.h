@@ -20,10 +20,9 @@
 #include <cstdint>
 #include <optional>
 
-namespace whirlomat {
+#include "whirlomat/nanoseconds.h"
 
-// Readings of a steady clock (only their differences matter) and spans of time alike.
-using Nanoseconds = std::chrono::nanoseconds;
+namespace whirlomat {
 
 // Longest interval a timer can hold, in milliseconds.
 inline constexpr int kMaxTimerInterval = 65535;

@@ -8,7 +8,7 @@
 
 namespace whirlomat {
 
-NotificationPace::Nanoseconds NotificationPace::changed(Nanoseconds now, Nanoseconds period) {
+Nanoseconds NotificationPace::changed(Nanoseconds now, Nanoseconds period) {
     if (!due_) {
         period_ = period;
         due_ = lastNotified_ ? std::max(now, *lastNotified_ + period) : now;

@@ -15,11 +15,12 @@
 #include <chrono>
 #include <optional>
 
+#include "whirlomat/nanoseconds.h"
+
 namespace whirlomat {
 
 class NotificationPace {
 public:
-    using Nanoseconds = std::chrono::nanoseconds;
     // Ten notifications a second: about what a listener can take in, as fast as a screen is read.
     static constexpr Nanoseconds kPeriod = std::chrono::milliseconds(100);
 
