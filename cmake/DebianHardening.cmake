@@ -19,8 +19,17 @@
 # information, and through the build id in the stripped program too. Fortify needs an optimising build: a Debug build gets
 # everything else. Without dpkg-buildflags (package dpkg-dev) the build goes on without the
 # flags and says so.
+#
+# Beyond Debian's flags, the OpenSSF's Compiler Options Hardening Guide for C and C++ asks for the
+# standard library's bounds checks (-D_GLIBCXX_ASSERTIONS, in every build type), fortify at level
+# 3, which also checks sizes known only as the program runs (GCC 12 and glibc 2.34 on), trailing
+# arrays bounded unless declared without a size (-fstrict-flex-arrays=3, GCC 13 on) and shared
+# objects that refuse dlopen (-z nodlopen). They are added where the compiler and linker take
+# them; WHIRLOMAT_GUIDE_HARDENING=OFF leaves them out, for the benchmark of what they cost.
 option(WHIRLOMAT_DEBIAN_HARDENING
     "Build with Debian's hardening flags when dpkg-buildflags is there" ON)
+option(WHIRLOMAT_GUIDE_HARDENING
+    "Add the OpenSSF guide's hardening options to Debian's, where the tools take them" ON)
 # Whether the flags were applied: the package test checks them only then.
 set(WHIRLOMAT_HARDENED OFF)
 if(NOT WHIRLOMAT_DEBIAN_HARDENING)
@@ -59,7 +68,11 @@ foreach(flag IN LISTS cxxflags)
     endif()
 endforeach()
 include(CheckCXXCompilerFlag)
-foreach(flag -fstack-clash-protection -fcf-protection)
+set(added_flags -fstack-clash-protection -fcf-protection)
+if(WHIRLOMAT_GUIDE_HARDENING)
+    list(APPEND added_flags -fstrict-flex-arrays=3)
+endif()
+foreach(flag IN LISTS added_flags)
     string(MAKE_C_IDENTIFIER "WHIRLOMAT_HAS${flag}" known)
     check_cxx_compiler_flag(${flag} ${known})
     if(${known} AND NOT flag IN_LIST compile_flags)
@@ -67,6 +80,15 @@ foreach(flag -fstack-clash-protection -fcf-protection)
     endif()
 endforeach()
 set(shown ${compile_flags})
+if(WHIRLOMAT_GUIDE_HARDENING)
+    list(TRANSFORM cppflags REPLACE "^-D_FORTIFY_SOURCE=.*" "-D_FORTIFY_SOURCE=3")
+    list(APPEND cppflags -D_GLIBCXX_ASSERTIONS)
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX -Wl,-z,nodlopen WHIRLOMAT_HAS_NODLOPEN)
+    if(WHIRLOMAT_HAS_NODLOPEN)
+        list(APPEND ldflags -Wl,-z,nodlopen)
+    endif()
+endif()
 foreach(flag IN LISTS cppflags)
     if(flag MATCHES "^-D_FORTIFY_SOURCE")
         list(APPEND compile_flags "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${flag}>")
