@@ -11,7 +11,9 @@ namespace whirlomat {
 
 namespace {
 
-// SplitMix64: a well-mixed 64-bit output for every step of a plain counter.
+// SplitMix64: a well-mixed 64-bit output for every step of a plain counter. The picture
+// generator has a copy (resources/generator/prng.h); this one stays in the engine's own source,
+// where tools/mutants plants its faults and docs/unseen-faults.md lists the unseen ones.
 std::uint64_t splitMix64(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;

@@ -9,7 +9,9 @@
 namespace whirlomat::resgen {
 
 // A fixed-seed generator of our own (SplitMix64), so every run writes the same bytes on every
-// platform; std:: distributions are not guaranteed to give identical sequences everywhere.
+// platform; std:: distributions are not guaranteed to give identical sequences everywhere. The
+// engine mixes its random digits with the same steps in a copy of its own
+// (engine/src/clock_seeded_random.cpp): this generator is a build tool that links no engine.
 class SplitMix64 {
 public:
     explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
