@@ -59,8 +59,22 @@ DisplayWindow::DisplayWindow(MainIntervalWriter writeMainInterval, TimerClock& c
       writeMainInterval_(std::move(writeMainInterval)),
       adapter_(std::make_unique<Adapter>(*this)),
       engine_(*adapter_) {
-    installFontSubstitutes();
+    setUpWindow();
+    // Back to front, so that each later control covers the earlier ones it overlaps.
+    buildDigitLabels();
+    buildIntervalControls();
+    // Enabled with interval 0: it does not tick until something gives it an interval.
+    countdownTimer_ =
+        new IntervalTimer(QString::fromLatin1(display_layout::kCountdownTimer), 0, this, clock);
+    countdownTimer_->setEnabled(true);
+    new RepaintPacer(*this);
+    // Connected last, so that the initial values above reported nothing.
+    connectEngine();
+}
+
+void DisplayWindow::setUpWindow() {
     using namespace display_layout;
+    installFontSubstitutes();
     setObjectName(QString::fromLatin1(kWindowName));
     setWindowTitle(display_texts::userText(display_texts::kTitle));
     setWindowIcon(programIcon());
@@ -69,17 +83,21 @@ DisplayWindow::DisplayWindow(MainIntervalWriter writeMainInterval, TimerClock& c
     // The stored place is the client area's, and setGeometry places the client area.
     setGeometry(twipsToPixels(kScreenLeftTwips), twipsToPixels(kScreenTopTwips),
                 twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
+}
 
-    // Back to front, so that each later control covers the earlier ones it overlaps.
+void DisplayWindow::buildDigitLabels() {
     for (std::size_t i = 0; i < digitLabels_.size(); ++i) {
         auto* label = new CaptionLabel(this);
-        applyLayout(*label, kDigitLabels[i]);
+        applyLayout(*label, display_layout::kDigitLabels[i]);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setCaption(QStringLiteral("8"));
         label->setColours(colour::kMenuText, colour::kPureGreen);
         digitLabels_[i] = label;
     }
+}
 
+void DisplayWindow::buildIntervalControls() {
+    using namespace display_layout;
     intervalLabel_ = new CaptionLabel(this);
     applyLayout(*intervalLabel_, kIntervalLabel);
     intervalLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -102,14 +120,9 @@ DisplayWindow::DisplayWindow(MainIntervalWriter writeMainInterval, TimerClock& c
     auto* ring = new FocusRing(this);
     ring->watch(*intervalSlider_, [this] { return resolveColour(colour::kMenuText, palette()); });
     new FocusCues(*this);
+}
 
-    // Enabled with interval 0: it does not tick until something gives it an interval.
-    countdownTimer_ = new IntervalTimer(QString::fromLatin1(kCountdownTimer), 0, this, clock);
-    countdownTimer_->setEnabled(true);
-
-    new RepaintPacer(*this);
-
-    // Connected last, so that the initial values above reported nothing.
+void DisplayWindow::connectEngine() {
     DisplayEngine& e = engine_;
     connect(intervalSlider_, &QSlider::valueChanged, this, [&e] { e.intervalSliderChanged(); });
     connect(intervalLabel_, &CaptionLabel::captionChanged, this,

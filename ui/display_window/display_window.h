@@ -44,6 +44,11 @@ protected:
 private:
     class Adapter;
 
+    void setUpWindow();
+    void buildDigitLabels();
+    void buildIntervalControls();
+    void connectEngine();
+
     IntervalTimer* countdownTimer_ = nullptr;
     SelectionSlider* intervalSlider_ = nullptr;
     CaptionLabel* intervalLabel_ = nullptr;
