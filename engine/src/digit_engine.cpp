@@ -241,8 +241,8 @@ void DigitEngine::zeroClicked() {
 
 // A click into the number box zeroes the cells and nothing else (docs/deliberate-ways.md).
 void DigitEngine::numberTextClicked() {
-    for (zeroedCell = 0; zeroedCell < kCellCount; ++zeroedCell)
-        controls_.setCellCaption(zeroedCell, "0");
+    for (int cell = 0; cell < kCellCount; ++cell)
+        controls_.setCellCaption(cell, "0");
 }
 
 }  // namespace whirlomat

@@ -53,10 +53,6 @@ public:
     std::int16_t spinCell = 0;
 
 private:
-    // Counts the cells that a click on the number text zeroes: state of its own, not spinCell,
-    // so the click leaves a spin's position alone. Nothing reads it back.
-    std::int16_t zeroedCell = 0;
-
     // Copies between the cells, the working digits and the number text.
     void readCells();
     void writeCells();
