@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -39,9 +40,10 @@ protected:
     bool shown(HideableControl control) { return controls.controlVisible.at(control); }
 
     std::string workingDigits() const {
-        return std::to_string(engine.digit5) + std::to_string(engine.digit4) +
-               std::to_string(engine.digit3) + std::to_string(engine.digit2) +
-               std::to_string(engine.digit1);
+        std::string digits;
+        for (std::int16_t digit : engine.workingDigits())
+            digits += std::to_string(digit);
+        return digits;
     }
 
     VirtualClock clock;

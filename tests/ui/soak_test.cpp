@@ -224,9 +224,7 @@ private:
                 return fail(QStringLiteral("cell %1 shows \"%2\"").arg(i).arg(caption));
             cells += caption;
         }
-        const auto& engine = main_->engine();
-        for (int digit :
-             {engine.digit1, engine.digit2, engine.digit3, engine.digit4, engine.digit5})
+        for (int digit : main_->engine().workingDigits())
             if (digit < 0 || digit > 9)
                 return fail(QStringLiteral("a working digit is %1").arg(digit));
         const QString number = child<QLineEdit>(*main_, "txtStart")->text();

@@ -14,6 +14,7 @@
 // The intervals and the product are kept by IntervalsAndProduct; colours and menus are the window's
 // own.
 
+#include <array>
 #include <cstdint>
 
 #include "whirlomat/engine_controls.h"
@@ -41,6 +42,11 @@ public:
     // "Zero" and a click on the number text.
     void zeroClicked();
     void numberTextClicked();
+
+    // The working digits as the cells show them, left to right: the ten-thousands first.
+    std::array<std::int16_t, kCellCount> workingDigits() const {
+        return {digit5, digit4, digit3, digit2, digit1};
+    }
 
     // The working digits: digit1 is the units (cell 4), digit5 the ten-thousands (cell 0).
     std::int16_t digit1 = 0;
