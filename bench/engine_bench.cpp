@@ -21,7 +21,7 @@ using whirlomat::HideableControl;
 using whirlomat::TimerName;
 
 // The least a window can be: one character per cell, the number text in a fixed buffer.
-class ArrayControls final : public whirlomat::EngineControls {
+class ArrayControls : public whirlomat::EngineControls {
 public:
     std::string cellCaption(int cell) const override {
         return std::string(1, captions[static_cast<std::size_t>(cell)]);
@@ -46,30 +46,38 @@ public:
     std::array<char, 8> number{};
 };
 
-// A countdown tick that only lowers the units digit: 5 -> 4, put back each time.
+// A window whose cells read back the number they were given, whatever is written to them since:
+// a countdown tick reads the cells after its step, so every tick starts from that number again
+// and nothing is put back between ticks.
+class HeldCells final : public ArrayControls {
+public:
+    explicit HeldCells(std::array<char, whirlomat::kCellCount> number) : held(number) {}
+    std::string cellCaption(int cell) const override {
+        return std::string(1, held[static_cast<std::size_t>(cell)]);
+    }
+
+    std::array<char, whirlomat::kCellCount> held;
+};
+
+// A countdown tick that only lowers the units digit: 12345 -> 12344, every time.
 void countdown_tick(benchmark::State& state) {
-    ArrayControls controls;
+    HeldCells controls({'1', '2', '3', '4', '5'});
     whirlomat::ClockSeededRandom random;
     DigitEngine engine(controls, random);
-    controls.captions = {'1', '2', '3', '4', '5'};
     engine.startCountdownClicked();
     for (auto _ : state) {
         engine.countdownTick();
-        // Two byte stores put the number back at 12345 for the next tick.
-        engine.digit1 = 5;
-        controls.captions[4] = '5';
         benchmark::DoNotOptimize(controls.number);
     }
 }
 
-// A countdown tick that borrows through four digits: 10000 -> 09999.
+// A countdown tick that borrows through four digits: 10000 -> 09999, every time.
 void countdown_tick_borrow(benchmark::State& state) {
-    ArrayControls controls;
+    HeldCells controls({'1', '0', '0', '0', '0'});
     whirlomat::ClockSeededRandom random;
     DigitEngine engine(controls, random);
+    engine.startCountdownClicked();
     for (auto _ : state) {
-        engine.digit1 = engine.digit2 = engine.digit3 = engine.digit4 = 0;
-        engine.digit5 = 1;
         engine.countdownTick();
         benchmark::DoNotOptimize(controls.number);
     }
