@@ -12,7 +12,7 @@ namespace whirlomat {
 
 namespace {
 
-// Every spin command sets spinCell to a cell before a step can use it, so this is a fault of the
+// Every spin command sets spinCell_ to a cell before a step can use it, so this is a fault of the
 // program's own; debug builds say so, every build leaves the cells alone.
 void reportSpinCellOutOfRange([[maybe_unused]] int spinCell) {
     WHIRLOMAT_DEBUG_REPORT(
@@ -46,24 +46,24 @@ void DigitEngine::tick(TimerName timer) {
 // "Countdown" is clicked, after a spin step's write, and after a countdown tick's own step, which
 // works on the working digits (docs/deliberate-ways.md).
 void DigitEngine::readCells() {
-    digit1 = static_cast<std::int16_t>(captionValue(controls_.cellCaption(4)));
-    digit2 = static_cast<std::int16_t>(captionValue(controls_.cellCaption(3)));
-    digit3 = static_cast<std::int16_t>(captionValue(controls_.cellCaption(2)));
-    digit4 = static_cast<std::int16_t>(captionValue(controls_.cellCaption(1)));
-    digit5 = static_cast<std::int16_t>(captionValue(controls_.cellCaption(0)));
+    digit1_ = static_cast<std::int16_t>(captionValue(controls_.cellCaption(4)));
+    digit2_ = static_cast<std::int16_t>(captionValue(controls_.cellCaption(3)));
+    digit3_ = static_cast<std::int16_t>(captionValue(controls_.cellCaption(2)));
+    digit4_ = static_cast<std::int16_t>(captionValue(controls_.cellCaption(1)));
+    digit5_ = static_cast<std::int16_t>(captionValue(controls_.cellCaption(0)));
 }
 
 void DigitEngine::writeCells() {
-    controls_.setCellCaption(4, digitText(digit1));
-    controls_.setCellCaption(3, digitText(digit2));
-    controls_.setCellCaption(2, digitText(digit3));
-    controls_.setCellCaption(1, digitText(digit4));
-    controls_.setCellCaption(0, digitText(digit5));
+    controls_.setCellCaption(4, digitText(digit1_));
+    controls_.setCellCaption(3, digitText(digit2_));
+    controls_.setCellCaption(2, digitText(digit3_));
+    controls_.setCellCaption(1, digitText(digit4_));
+    controls_.setCellCaption(0, digitText(digit5_));
 }
 
 void DigitEngine::writeNumberText() {
-    controls_.setNumberText(digitText(digit5) + digitText(digit4) + digitText(digit3) +
-                            digitText(digit2) + digitText(digit1));
+    controls_.setNumberText(digitText(digit5_) + digitText(digit4_) + digitText(digit3_) +
+                            digitText(digit2_) + digitText(digit1_));
 }
 
 void DigitEngine::showAllCells(bool visible) {
@@ -83,24 +83,24 @@ void DigitEngine::drawDigit() {
     // In double (docs/deliberate-ways.md), 9r + 1 gives the digit of the exact product for every
     // float r; in float, four values of r just below a multiple of 1/9 round up to the next whole
     // number, one digit high.
-    drawnDigit = static_cast<std::int16_t>(9.0 * static_cast<double>(r) + 1.0);
+    drawnDigit_ = static_cast<std::int16_t>(9.0 * static_cast<double>(r) + 1.0);
 }
 
 // Writes one cell, then reads all five back: a step takes up whatever the cells show, a click into
 // the number box included (docs/deliberate-ways.md).
 void DigitEngine::spinStep() {
-    if (!isCellIndex(spinCell)) {
-        reportSpinCellOutOfRange(spinCell);
+    if (!isCellIndex(spinCell_)) {
+        reportSpinCellOutOfRange(spinCell_);
         return;
     }
     controls_.setControlVisible(HideableControl::endLabel, false);
     drawDigit();
-    controls_.setCellCaption(spinCell, digitText(drawnDigit));
-    --spinCell;
-    if (spinCell == -1) {
+    controls_.setCellCaption(spinCell_, digitText(drawnDigit_));
+    --spinCell_;
+    if (spinCell_ == -1) {
         // Whichever timer ran the step, the single spin ends when cell 0 is filled.
         controls_.setTimerEnabled(TimerName::singleSpin, false);
-        spinCell = 4;
+        spinCell_ = 4;
     }
     readCells();
     writeNumberText();
@@ -111,7 +111,7 @@ void DigitEngine::spinStep() {
 void DigitEngine::spinClicked() {
     controls_.setControlVisible(HideableControl::endPicture, false);
     showAllCells(true);
-    spinCell = 4;
+    spinCell_ = 4;
     controls_.setTimerEnabled(TimerName::singleSpin, true);
     controls_.setTimerInterval(TimerName::singleSpin, spinInterval());
     readCells();
@@ -132,7 +132,7 @@ void DigitEngine::autoSpinClicked() {
     controls_.setTimerEnabled(TimerName::autoSpin, true);
     controls_.setControlVisible(HideableControl::endPicture, false);
     controls_.setControlVisible(HideableControl::endLabel, false);
-    spinCell = 4;
+    spinCell_ = 4;
 }
 
 void DigitEngine::autoSpinTick() {
@@ -173,34 +173,34 @@ void DigitEngine::countdownTick() {
 }
 
 // Each step decreases its digit, or sets it to 9 and borrows from the next one. Only countUnits
-// needs the zero test: the others run right after it set digit1 to 9. Every step writes all five
+// needs the zero test: the others run right after it set digit1_ to 9. Every step writes all five
 // cells, so a borrow through four digits writes up to 25 captions (docs/deliberate-ways.md).
 void DigitEngine::countUnits() {
-    if (digit1 == 0 && digit2 == 0 && digit3 == 0 && digit4 == 0 && digit5 == 0) {
+    if (digit1_ == 0 && digit2_ == 0 && digit3_ == 0 && digit4_ == 0 && digit5_ == 0) {
         endCountdown();
         return;
     }
-    borrowStep(digit1, [this] { countTens(); });
+    borrowStep(digit1_, [this] { countTens(); });
     writeCells();
 }
 
 void DigitEngine::countTens() {
-    borrowStep(digit2, [this] { countHundreds(); });
+    borrowStep(digit2_, [this] { countHundreds(); });
     writeCells();
 }
 
 void DigitEngine::countHundreds() {
-    borrowStep(digit3, [this] { countThousands(); });
+    borrowStep(digit3_, [this] { countThousands(); });
     writeCells();
 }
 
 void DigitEngine::countThousands() {
-    borrowStep(digit4, [this] { countTenThousands(); });
+    borrowStep(digit4_, [this] { countTenThousands(); });
     writeCells();
 }
 
 void DigitEngine::countTenThousands() {
-    lastPlaceStep(digit5);
+    lastPlaceStep(digit5_);
     writeCells();
 }
 
@@ -218,8 +218,8 @@ void DigitEngine::endCountdown() {
 
 // --- Reset commands ------------------------------------------------------------------------------
 
-// The cells come last, left to right. The working digits stay as they were, and spinCell past the
-// last cell: whatever steps next reads the cells or sets spinCell first. The spare timer is
+// The cells come last, left to right. The working digits stay as they were, and spinCell_ past the
+// last cell: whatever steps next reads the cells or sets spinCell_ first. The spare timer is
 // disabled in its place among the others, though it never runs (docs/deliberate-ways.md).
 void DigitEngine::zeroClicked() {
     showAllCells(true);
@@ -234,9 +234,9 @@ void DigitEngine::zeroClicked() {
     controls_.setControlVisible(HideableControl::pauseAutoSpinButton, false);
     controls_.setControlVisible(HideableControl::pauseCountdownButton, false);
     controls_.setControlVisible(HideableControl::countdownButton, true);
-    // spinCell doubles as the loop counter here and is left at 5.
-    for (spinCell = 0; spinCell < kCellCount; ++spinCell)
-        controls_.setCellCaption(spinCell, digitText(0));
+    // spinCell_ doubles as the loop counter here and is left at 5.
+    for (spinCell_ = 0; spinCell_ < kCellCount; ++spinCell_)
+        controls_.setCellCaption(spinCell_, digitText(0));
 }
 
 // A click into the number box zeroes the cells and nothing else (docs/deliberate-ways.md).

@@ -2,13 +2,25 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine_fixture.h"
 
 // A test here that compares a whole log of writes pins an order the program promises: each handler
 // writes in a fixed order, as the record of deliberate ways says under "Orders are promises".
+
+namespace whirlomat {
+
+// The one way in that DigitEngine gives its tests, to put spinCell_ where no command leaves it.
+void placeSpinCell(DigitEngine& engine, std::int16_t cell) {
+    engine.spinCell_ = cell;
+}
+
+}  // namespace whirlomat
 
 namespace whirlomat::testing {
 namespace {
@@ -104,18 +116,24 @@ TEST_F(Spin, ZeroIntervalStallsWithoutStopping) {
     EXPECT_EQ(controls.numberText, "00004");
 }
 
-// Every spin command sets spinCell before a step uses it; should one ever not, the step leaves
-// everything as it was rather than write outside the cells.
+// "Zero" leaves spinCell_ past the last cell, and every spin command sets it to a cell before a
+// step uses it; a step that finds no cell to fill, after "Zero" or by a fault of the program's own,
+// leaves everything as it was rather than write outside the cells.
 TEST_F(Spin, AStepWithNoCellToFillDoesNothing) {
-    showInCells("12345");
-    controls.numberText = "12345";
-    for (std::int16_t outside : {std::int16_t{-1}, std::int16_t{5}, std::int16_t{400}}) {
-        engine.spinCell = outside;
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"after Zero, spinCell_ 5", [this] { engine.zeroClicked(); }},
+        {"spinCell_ -1", [this] { placeSpinCell(engine, -1); }},
+        {"spinCell_ 400", [this] { placeSpinCell(engine, 400); }},
+    };
+    for (const auto& [outside, leaveNoCellToFill] : ways) {
+        leaveNoCellToFill();
+        showInCells("12345");
+        controls.numberText = "12345";
         controls.log.clear();
-        EXPECT_NO_THROW(engine.singleSpinTick()) << "spinCell " << outside;
-        EXPECT_TRUE(controls.log.empty()) << "spinCell " << outside;
-        EXPECT_EQ(controls.cellsText(), "12345");
-        EXPECT_EQ(random.reseeds, 0) << "no digit is drawn";
+        EXPECT_NO_THROW(engine.singleSpinTick()) << outside;
+        EXPECT_TRUE(controls.log.empty()) << outside;
+        EXPECT_EQ(controls.cellsText(), "12345") << outside;
+        EXPECT_EQ(random.reseeds, 0) << "no digit is drawn, " << outside;
     }
 }
 

@@ -45,20 +45,24 @@ public:
 
     // The working digits as the cells show them, left to right: the ten-thousands first.
     std::array<std::int16_t, kCellCount> workingDigits() const {
-        return {digit5, digit4, digit3, digit2, digit1};
+        return {digit5_, digit4_, digit3_, digit2_, digit1_};
     }
 
-    // The working digits: digit1 is the units (cell 4), digit5 the ten-thousands (cell 0).
-    std::int16_t digit1 = 0;
-    std::int16_t digit2 = 0;
-    std::int16_t digit3 = 0;
-    std::int16_t digit4 = 0;
-    std::int16_t digit5 = 0;
-    // The digit drawn last, and the cell the next spin step fills.
-    std::int16_t drawnDigit = 0;
-    std::int16_t spinCell = 0;
-
 private:
+    // The working digits: digit1_ is the units (cell 4), digit5_ the ten-thousands (cell 0).
+    std::int16_t digit1_ = 0;
+    std::int16_t digit2_ = 0;
+    std::int16_t digit3_ = 0;
+    std::int16_t digit4_ = 0;
+    std::int16_t digit5_ = 0;
+    // The digit drawn last, and the cell the next spin step fills.
+    std::int16_t drawnDigit_ = 0;
+    std::int16_t spinCell_ = 0;
+
+    // Defined only in the engine's tests: no command leaves spinCell_ before cell 0 or far past
+    // cell 4, and they put it there to show that a spin step then does nothing.
+    friend void placeSpinCell(DigitEngine& engine, std::int16_t cell);
+
     // Copies between the cells, the working digits and the number text.
     void readCells();
     void writeCells();
