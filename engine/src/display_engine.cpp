@@ -17,30 +17,30 @@ void DisplayEngine::intervalSliderChanged() {
 void DisplayEngine::intervalLabelChanged() {
     controls_.setMainIntervalText(controls_.intervalCaption());
     // The caption is always the digit text of a slider value, 0 to 5000.
-    interval = static_cast<std::int16_t>(intervalOfText(controls_.intervalCaption()));
+    interval_ = static_cast<std::int16_t>(intervalOfText(controls_.intervalCaption()));
 }
 
 void DisplayEngine::countdownTick() {
-    controls_.setTimerInterval(intervalOfText(digitText(interval)));
+    controls_.setTimerInterval(intervalOfText(digitText(interval_)));
     countUnits();
 }
 
 void DisplayEngine::countUnits() {
-    if (digits[0] == 0 && digits[1] == 0 && digits[2] == 0) {
+    if (digits_[0] == 0 && digits_[1] == 0 && digits_[2] == 0) {
         endCountdown();
         return;
     }
-    borrowStep(digits[0], [this] { countTens(); });
+    borrowStep(digits_[0], [this] { countTens(); });
     showDigits();
 }
 
 void DisplayEngine::countTens() {
-    borrowStep(digits[1], [this] { countHundreds(); });
+    borrowStep(digits_[1], [this] { countHundreds(); });
     showDigits();
 }
 
 void DisplayEngine::countHundreds() {
-    lastPlaceStep(digits[2]);
+    lastPlaceStep(digits_[2]);
     showDigits();
 }
 
@@ -49,9 +49,9 @@ void DisplayEngine::endCountdown() {
 }
 
 void DisplayEngine::showDigits() {
-    controls_.setDigitCaption(0, digitText(digits[0]));
-    controls_.setDigitCaption(1, digitText(digits[1]));
-    controls_.setDigitCaption(2, digitText(digits[2]));
+    controls_.setDigitCaption(0, digitText(digits_[0]));
+    controls_.setDigitCaption(1, digitText(digits_[1]));
+    controls_.setDigitCaption(2, digitText(digits_[2]));
 }
 
 }  // namespace whirlomat

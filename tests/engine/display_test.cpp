@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "display_countdown_start.h"
 #include "fake_intervals_and_product_controls.h"
 #include "virtual_clock.h"
 #include "whirlomat/display_engine.h"
@@ -45,7 +46,7 @@ public:
         trace_.run("intervalLabelChanged", [this] { engine.intervalLabelChanged(); });
     }
     void setMainIntervalText(std::string_view text) override {
-        intervalWhenMainWritten = engine.interval;
+        intervalWhenMainWritten = engine.interval();
         main_.setIntervalText(text);
     }
     void setDigitCaption(int index, std::string_view digit) override {
@@ -87,7 +88,7 @@ TEST_F(DisplayWindow, SliderSetsTheMainCountdownIntervalThroughFourNestedHandler
     EXPECT_EQ(main.interval, "250");
     EXPECT_EQ(main.timerInterval(TimerName::countdown), 250);
     EXPECT_EQ(main.slider, 250);
-    EXPECT_EQ(display.engine.interval, 250);
+    EXPECT_EQ(display.engine.interval(), 250);
     EXPECT_EQ(display.intervalWhenMainWritten, 0)
         << "the interval is taken after the chain returns";
     EXPECT_EQ(trace.runs,
@@ -102,7 +103,7 @@ TEST_F(DisplayWindow, SliderSetsTheMainCountdownIntervalThroughFourNestedHandler
     EXPECT_EQ(main.interval, "0");
     EXPECT_EQ(main.timerInterval(TimerName::countdown), 0);
     EXPECT_EQ(main.slider, 0);
-    EXPECT_EQ(display.engine.interval, 0);
+    EXPECT_EQ(display.engine.interval(), 0);
     EXPECT_EQ(trace.runs.size(), 4u);
 }
 
@@ -111,7 +112,7 @@ TEST_F(DisplayWindow, SliderAtTheMainWindowsValueLeavesTheMainSliderWhereItIs) {
     EXPECT_EQ(trace.runs,
               (std::vector<std::string>{"intervalSliderChanged@1", "intervalLabelChanged@2"}))
         << "the main text already reads 93: writing it changes nothing";
-    EXPECT_EQ(display.engine.interval, 93);
+    EXPECT_EQ(display.engine.interval(), 93);
 }
 
 TEST_F(DisplayWindow, UntouchedItNeverChanges) {
@@ -133,8 +134,8 @@ class DisplayCountdown : public DisplayWindow,
 
 TEST_P(DisplayCountdown, OneTickDecreasesTheThreeDigitNumber) {
     const CountdownStep& step = GetParam();
-    std::copy(step.before.begin(), step.before.end(), display.engine.digits.begin());
-    display.engine.interval = 40;
+    startDisplayCountdownAt(display.engine, step.before);
+    display.setIntervalCaption("40");
     display.timer.setInterval(10);  // something has to start it
 
     clock.advance(Milliseconds(10));

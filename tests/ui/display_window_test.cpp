@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QtTest>
 
+#include "display_countdown_start.h"
 #include "display_window/display_window.h"
 #include "focus_ring_probe.h"
 #include "main_window/main_window.h"
@@ -99,7 +100,7 @@ void DisplayWindowTest::stateAtCreation() {
     auto* timer = child<IntervalTimer>(display, "tmrDisplay");
     QVERIFY(timer->enabled());
     QCOMPARE(timer->interval(), 0);
-    QCOMPARE(display.engine().interval, 0);
+    QCOMPARE(display.engine().interval(), 0);
 
     // Front to back: the slider, the interval label, then lblDisplay(7) down to lblDisplay(0).
     QStringList backToFront;
@@ -125,7 +126,7 @@ void DisplayWindowTest::sliderDrivesTheMainWindowsCountdownInterval() {
     QCOMPARE(child<QLineEdit>(main, "txtInterval")->text(), QStringLiteral("250"));
     QCOMPARE(child<IntervalTimer>(main, "Timer3")->interval(), 250);
     QCOMPARE(child<QSlider>(main, "sldSpeed")->value(), 250);
-    QCOMPARE(display.engine().interval, 250);
+    QCOMPARE(display.engine().interval(), 250);
     QCOMPARE(slider->selectionLength(), 250);
     QCOMPARE(child<CaptionLabel>(display, "lblDisplay(0)")->caption(), QStringLiteral("8"));
 
@@ -134,7 +135,7 @@ void DisplayWindowTest::sliderDrivesTheMainWindowsCountdownInterval() {
     QCOMPARE(child<IntervalTimer>(main, "Timer3")->interval(), 0);
     QVERIFY2(child<IntervalTimer>(main, "Timer3")->enabled(),
              "the main countdown stalls, still enabled");
-    QCOMPARE(display.engine().interval, 0);
+    QCOMPARE(display.engine().interval(), 0);
     QCOMPARE(mainWindowCount(), 1);
 }
 
@@ -172,13 +173,13 @@ void DisplayWindowTest::sliderWritesThroughTheWriterItIsGiven() {
                                      whirlomat::monotonicClock());
     child<QSlider>(display, "Slider1")->setValue(250);
     QCOMPARE(written, QStringList{QStringLiteral("250")});
-    QCOMPARE(display.engine().interval, 250);
+    QCOMPARE(display.engine().interval(), 250);
     QCOMPARE(mainWindowCount(), 0);
 }
 
 void DisplayWindowTest::countdownStepShowsTheDecreasedDigits() {
     whirlomat::DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
-    display.engine().digits[2] = 1;  // 100
+    whirlomat::startDisplayCountdownAt(display.engine(), {0, 0, 1});  // 100
     auto* timer = child<IntervalTimer>(display, "tmrDisplay");
     timer->tickNow();
     // Interval 0: no tick, even when asked.

@@ -45,12 +45,14 @@ public:
 
     // The interval last taken from lblSpeed, in milliseconds: the interval tmrDisplay gets at a
     // tick.
-    std::int16_t interval = 0;
-    // Entries 0, 1 and 2 are the units, tens and hundreds of the countdown, shown in
-    // lblDisplay(0) to lblDisplay(2); the other entries are never used.
-    std::array<std::int16_t, 11> digits{};
+    std::int16_t interval() const { return interval_; }
 
 private:
+    // Defined only in the tests' support: nothing in the program starts this countdown anywhere
+    // but at 000, and the tests start it at a number to show how it counts.
+    friend void startDisplayCountdownAt(DisplayEngine& engine,
+                                        std::array<std::int16_t, 3> unitsTensHundreds);
+
     void countUnits();
     void countTens();
     void countHundreds();
@@ -58,6 +60,10 @@ private:
     void showDigits();
 
     DisplayControls& controls_;
+    std::int16_t interval_ = 0;
+    // Entries 0, 1 and 2 are the units, tens and hundreds of the countdown, shown in
+    // lblDisplay(0) to lblDisplay(2); the other entries are never used.
+    std::array<std::int16_t, 11> digits_{};
 };
 
 }  // namespace whirlomat
