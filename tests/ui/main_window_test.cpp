@@ -55,6 +55,8 @@ private slots:
     void controlProperties();
     void fonts_data();
     void fonts();
+    void condensedFaceIsNarrowedToItsWidth_data();
+    void condensedFaceIsNarrowedToItsWidth();
     void fixedColoursFromPixels();
     void endPictureShowsTheFirstPictureStretched();
     void timersStoppedWithTheirFirstIntervals();
@@ -300,6 +302,48 @@ void MainWindowTest::fonts() {
     QCOMPARE(font.pixelSize(), qRound(points * 96 / 72));
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);
+    // Only the condensed face is narrowed (condensedFaceIsNarrowedToItsWidth).
+    QCOMPARE(font.stretch() != QFont::AnyStretch, family == QStringLiteral("Agency FB"));
+}
+
+void MainWindowTest::condensedFaceIsNarrowedToItsWidth_data() {
+    QTest::addColumn<QString>("control");
+    // Each style may be a file of its own, declaring a width of its own.
+    QTest::newRow("regular") << QStringLiteral("txtStart");
+    QTest::newRow("bold") << QStringLiteral("Label1(0)");
+    QTest::newRow("bold italic") << QStringLiteral("lblStop");
+}
+
+// The condensed face the layouts name is narrower than its substitute: its text comes out at 88 %
+// of the substitute's own width, or as near below that as Qt narrows this face: one step of
+// stretch more would come out wider. Widths are taken far larger than shown, without hinting,
+// precise to far below a percent.
+void MainWindowTest::condensedFaceIsNarrowedToItsWidth() {
+    QFETCH(QString, control);
+    constexpr int percent = 88;  // of the substitute's own width
+    const QFont font = child(*window, qPrintable(control))->font();
+    QCOMPARE(font.family(), QStringLiteral("Agency FB"));
+    const QString sample = QStringLiteral("0123456789 Auto- Spinner");
+    QFont probe(font);
+    probe.setPixelSize(1000);
+    probe.setHintingPreference(QFont::PreferNoHinting);
+    probe.setStretch(QFont::AnyStretch);
+    const qreal own = QFontMetricsF(probe).horizontalAdvance(sample);
+    const auto percentAt = [&](int stretch) {
+        probe.setStretch(stretch);
+        return 100 * QFontMetricsF(probe).horizontalAdvance(sample) / own;
+    };
+    const int stretch = font.stretch();
+    QVERIFY2(stretch > 0, "the face is narrowed");
+    QVERIFY2(std::lround(percentAt(stretch)) <= percent,
+             qPrintable(QStringLiteral("at a stretch of %1 the text is %2 % of its own width")
+                            .arg(stretch)
+                            .arg(percentAt(stretch))));
+    QVERIFY2(std::lround(percentAt(stretch + 1)) > percent,
+             qPrintable(QStringLiteral("a stretch of %1 would still give no more than %2 %: %3 %")
+                            .arg(stretch + 1)
+                            .arg(percent)
+                            .arg(percentAt(stretch + 1))));
 }
 
 void MainWindowTest::fixedColoursFromPixels() {
