@@ -163,9 +163,19 @@ class WayfireSight(FirstSight):
                 # X11 maps the window before wayfire has drawn its frame, and wayfire shows it
                 # growing from a point: the frame is looked for once the screen shows the
                 # window's picture as it is, where the window is.
-                screen = sessions.wait_for(lambda: self.shown_as_drawn(window, client),
-                                           GUEST_TIMEOUT, "the window shown as it is drawn")
-                frame = frame_on_screen(screen, client)
+                # Measured until two pictures agree: under load, what the session starts
+                # beside the window can still be drawing itself around it.
+                seen = []
+
+                def same_frame_twice():
+                    screen = self.shown_as_drawn(window, client)
+                    if not screen:
+                        return None
+                    seen.append(frame_on_screen(screen, client))
+                    return seen[-1:] if seen[-2:-1] == seen[-1:] else None
+
+                frame, = sessions.wait_for(same_frame_twice, GUEST_TIMEOUT,
+                                           "the window shown as it is drawn, and its frame")
                 assert frame, f"no title bar above the client area {client} on the screen"
             self._frame = client, frame
         return window, client, self._frame[1]
@@ -330,9 +340,11 @@ def in_guest(prefix, platform, shots):
             for check in CHECKS:
                 if check is CHECKS[-1]:
                     first_sight_test.save_shot(sight, "window")
-                began = time.monotonic()
+                began, failed = time.monotonic(), tally.failed
                 tally.run(check, sight)
                 print(f"  ({time.monotonic() - began:.0f} s)", flush=True)
+                if tally.failed > failed:
+                    first_sight_test.save_shot(sight, f"failed-{check.__name__}")
         finally:
             sessions.stop(sight.process, orphans=False)
         code = tally.close()
