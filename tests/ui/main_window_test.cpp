@@ -11,6 +11,7 @@
 // shows as a difference. placesHoldTogether checks what neither copy states: that the places fit
 // together on screen.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QImageReader>
@@ -55,6 +56,7 @@ private slots:
     void fonts();
     void fixedColoursFromPixels();
     void endPictureShowsTheFirstPictureStretched();
+    void endDisplayToAScreenReader();
     void timersStoppedWithTheirFirstIntervals();
     void fluroColoursFromTheFirstPaint();
     void tabOrderAndInitialFocus();
@@ -434,6 +436,23 @@ void MainWindowTest::endPictureShowsTheFirstPictureStretched() {
     QVERIFY2(toFirst < 8,
              qPrintable(QStringLiteral("%1 levels from the first picture").arg(toFirst)));
     QVERIFY2(toFirst * 2 < distance(second), "the first picture, not the second");
+}
+
+// At a countdown's end a screen reader announces "End Time" as it appears, as a notification, and
+// names the picture it shows.
+void MainWindowTest::endDisplayToAScreenReader() {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    for (const char* name : {"lblStop", "imgStop"})
+        child(*window, name)->show();
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(child(*window, "lblStop"));
+    QVERIFY(label);
+    QCOMPARE(label->role(), QAccessible::Notification);
+    QCOMPARE(label->text(QAccessible::Name), QStringLiteral("End Time"));
+    QAccessibleInterface* picture =
+        QAccessible::queryAccessibleInterface(child(*window, "imgStop"));
+    QVERIFY(picture);
+    QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("End Time"));
 }
 
 void MainWindowTest::timersStoppedWithTheirFirstIntervals() {
