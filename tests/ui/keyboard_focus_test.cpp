@@ -7,7 +7,9 @@
 // the focus ring shows only once the keyboard is used and then stands out in every colour scheme.
 
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QSignalSpy>
+#include <QStyleFactory>
 
 #include "focus_ring_probe.h"
 #include "main_window/main_window_layout.h"
@@ -27,6 +29,18 @@ const char* const kButtons[] = {"cmdstart",     "cmdPause", "cmdSpin", "cmdAuto"
 const char* const kTabOrder[] = {"sldSpeed", "txtInterval", "cmdSpin",  "cmdExit",  "txtloop",
                                  "cmdAuto",  "cmdClear",    "cmdstart", "cmdPause", "CmdPauseAuto",
                                  "txtStart", "txtCopy",     "txtMulti"};
+
+// A desktop style whose buttons and sliders take the focus from Tab alone, as macOS's does.
+class TabFocusStyle : public QProxyStyle {
+public:
+    TabFocusStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_Button_FocusPolicy)
+            return Qt::TabFocus;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 }  // namespace
 
@@ -52,6 +66,7 @@ private slots:
     void focusRingStandsOut();
     void textBoxCaretClearOfTheRing();
     void sliderTickMarksWholeUnderTheRing();
+    void aClickFocusesWhateverTheStyleSays();
 
 private:
     QWidget* keyTarget() {
@@ -479,6 +494,24 @@ void KeyboardFocusTest::sliderTickMarksWholeUnderTheRing() {
     QVERIFY2(covered == 0, qPrintable(QStringLiteral("the focus ring covers %1 of %2 mark pixels")
                                           .arg(covered)
                                           .arg(markPixels)));
+}
+
+// A click gives a button or the slider the focus under any desktop style, so that Space then
+// presses what was clicked.
+void KeyboardFocusTest::aClickFocusesWhateverTheStyleSays() {
+    const QString desktopStyle = QApplication::style()->name();
+    window.reset();
+    QApplication::setStyle(new TabFocusStyle);
+    init();
+    QStringList focused;
+    for (const char* name : {"cmdClear", "sldSpeed", "cmdSpin"}) {
+        click(name);
+        focused << focusName();
+    }
+    window.reset();
+    QApplication::setStyle(desktopStyle);
+    QCOMPARE(focused, (QStringList{QStringLiteral("cmdClear"), QStringLiteral("sldSpeed"),
+                                   QStringLiteral("cmdSpin")}));
 }
 
 QTEST_MAIN(KeyboardFocusTest)
