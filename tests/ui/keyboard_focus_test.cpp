@@ -49,7 +49,10 @@ class KeyboardFocusTest : public QObject, public WindowFixture {
 
 private slots:
     void init();
-    void cleanup() { window.reset(); }
+    void cleanup() {
+        window.reset();
+        QApplication::setPalette(QPalette());
+    }
 
     void focusRules_data();
     void focusRules();
@@ -398,11 +401,15 @@ void KeyboardFocusTest::firstSightHasNoFocusCue() {
 void KeyboardFocusTest::focusRingStandsOut_data() {
     QTest::addColumn<QString>("scheme");
     QTest::addColumn<QString>("control");
-    // Every scheme the Visual menu offers, a new one included.
-    for (const whirlomat::layout::SchemeChoice& choice : whirlomat::layout::kSchemeChoices)
-        for (const char* control : kTabOrder)
-            QTest::addRow("%s %s", choice.item.name, control)
-                << QString::fromLatin1(choice.item.name) << QString::fromLatin1(control);
+    QTest::addColumn<bool>("darkDesktop");
+    // Every scheme the Visual menu offers, a new one included, under a light and a dark desktop
+    // palette: the buttons' and the desktop-coloured boxes' grounds follow the desktop's.
+    for (const bool dark : {false, true})
+        for (const whirlomat::layout::SchemeChoice& choice : whirlomat::layout::kSchemeChoices)
+            for (const char* control : kTabOrder)
+                QTest::addRow("%s %s%s", choice.item.name, control, dark ? ", dark desktop" : "")
+                    << QString::fromLatin1(choice.item.name) << QString::fromLatin1(control)
+                    << dark;
 }
 
 // WCAG 2.2, 2.4.13 Focus Appearance: the pixels that change between the unfocused and the
@@ -411,6 +418,16 @@ void KeyboardFocusTest::focusRingStandsOut_data() {
 void KeyboardFocusTest::focusRingStandsOut() {
     QFETCH(QString, scheme);
     QFETCH(QString, control);
+    QFETCH(bool, darkDesktop);
+    if (darkDesktop) {
+        QPalette dark(QColor(0x2A, 0x2E, 0x32), QColor(0x23, 0x26, 0x29));
+        dark.setColor(QPalette::ButtonText, QColor(0xE8, 0xE6, 0xE3));
+        dark.setColor(QPalette::WindowText, QColor(0xE8, 0xE6, 0xE3));
+        dark.setColor(QPalette::Base, QColor(0x1B, 0x1E, 0x20));
+        dark.setColor(QPalette::Text, QColor(0xFC, 0xFC, 0xFC));
+        QApplication::setPalette(dark);
+        QCoreApplication::processEvents();
+    }
     choose(qPrintable(scheme));
     QWidget* widget = child(*window, qPrintable(control));
     // The two pause buttons are shown in their partners' place, as the engine shows them.
