@@ -7,7 +7,9 @@
 // the focus ring shows only once the keyboard is used and then stands out in every colour scheme.
 
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QSignalSpy>
+#include <QStyleFactory>
 
 #include "expected_main_window.h"
 #include "focus_ring_probe.h"
@@ -29,6 +31,18 @@ const char* const kTabOrder[] = {"sldSpeed", "txtInterval", "cmdSpin",  "cmdExit
                                  "cmdAuto",  "cmdClear",    "cmdstart", "cmdPause", "CmdPauseAuto",
                                  "txtStart", "txtCopy",     "txtMulti"};
 
+// A desktop style whose buttons and sliders take the focus from Tab alone, as macOS's does.
+class TabFocusStyle : public QProxyStyle {
+public:
+    TabFocusStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_Button_FocusPolicy)
+            return Qt::TabFocus;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 }  // namespace
 
 class KeyboardFocusTest : public QObject, public WindowFixture {
@@ -36,7 +50,10 @@ class KeyboardFocusTest : public QObject, public WindowFixture {
 
 private slots:
     void init();
-    void cleanup() { window.reset(); }
+    void cleanup() {
+        window.reset();
+        QApplication::setPalette(QPalette());
+    }
 
     void focusRules_data();
     void focusRules();
@@ -53,6 +70,7 @@ private slots:
     void focusRingStandsOut();
     void textBoxCaretClearOfTheRing();
     void sliderTickMarksWholeUnderTheRing();
+    void aClickFocusesWhateverTheStyleSays();
 
 private:
     QWidget* keyTarget() {
@@ -394,11 +412,15 @@ void KeyboardFocusTest::firstSightHasNoFocusCue() {
 void KeyboardFocusTest::focusRingStandsOut_data() {
     QTest::addColumn<QString>("scheme");
     QTest::addColumn<QString>("control");
-    // Every scheme the Visual menu offers, a new one included.
-    for (const whirlomat::layout::SchemeChoice& choice : whirlomat::layout::kSchemeChoices)
-        for (const char* control : kTabOrder)
-            QTest::addRow("%s %s", choice.item.name, control)
-                << QString::fromLatin1(choice.item.name) << QString::fromLatin1(control);
+    QTest::addColumn<bool>("darkDesktop");
+    // Every scheme the Visual menu offers, a new one included, under a light and a dark desktop
+    // palette: the buttons' and the desktop-coloured boxes' grounds follow the desktop's.
+    for (const bool dark : {false, true})
+        for (const whirlomat::layout::SchemeChoice& choice : whirlomat::layout::kSchemeChoices)
+            for (const char* control : kTabOrder)
+                QTest::addRow("%s %s%s", choice.item.name, control, dark ? ", dark desktop" : "")
+                    << QString::fromLatin1(choice.item.name) << QString::fromLatin1(control)
+                    << dark;
 }
 
 // WCAG 2.2, 2.4.13 Focus Appearance: the pixels that change between the unfocused and the
@@ -407,6 +429,16 @@ void KeyboardFocusTest::focusRingStandsOut_data() {
 void KeyboardFocusTest::focusRingStandsOut() {
     QFETCH(QString, scheme);
     QFETCH(QString, control);
+    QFETCH(bool, darkDesktop);
+    if (darkDesktop) {
+        QPalette dark(QColor(0x2A, 0x2E, 0x32), QColor(0x23, 0x26, 0x29));
+        dark.setColor(QPalette::ButtonText, QColor(0xE8, 0xE6, 0xE3));
+        dark.setColor(QPalette::WindowText, QColor(0xE8, 0xE6, 0xE3));
+        dark.setColor(QPalette::Base, QColor(0x1B, 0x1E, 0x20));
+        dark.setColor(QPalette::Text, QColor(0xFC, 0xFC, 0xFC));
+        QApplication::setPalette(dark);
+        QCoreApplication::processEvents();
+    }
     choose(qPrintable(scheme));
     QWidget* widget = child(*window, qPrintable(control));
     // The two pause buttons are shown in their partners' place, as the engine shows them.
@@ -490,6 +522,24 @@ void KeyboardFocusTest::sliderTickMarksWholeUnderTheRing() {
     QVERIFY2(covered == 0, qPrintable(QStringLiteral("the focus ring covers %1 of %2 mark pixels")
                                           .arg(covered)
                                           .arg(markPixels)));
+}
+
+// A click gives a button or the slider the focus under any desktop style, so that Space then
+// presses what was clicked.
+void KeyboardFocusTest::aClickFocusesWhateverTheStyleSays() {
+    const QString desktopStyle = QApplication::style()->name();
+    window.reset();
+    QApplication::setStyle(new TabFocusStyle);
+    init();
+    QStringList focused;
+    for (const char* name : {"cmdClear", "sldSpeed", "cmdSpin"}) {
+        click(name);
+        focused << focusName();
+    }
+    window.reset();
+    QApplication::setStyle(desktopStyle);
+    QCOMPARE(focused, (QStringList{QStringLiteral("cmdClear"), QStringLiteral("sldSpeed"),
+                                   QStringLiteral("cmdSpin")}));
 }
 
 QTEST_MAIN(KeyboardFocusTest)

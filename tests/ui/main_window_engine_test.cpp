@@ -20,6 +20,7 @@ private slots:
     void pauseAndZero();
     void numberTextClickZeroesOnlyTheCells();
     void anIndexThatIsNotACellReachesNoCell();
+    void fastCountdownPaintsAtTheScreensPace();
 
 private:
     QString numberText() { return text("txtStart"); }
@@ -96,6 +97,44 @@ void MainWindowEngineTest::numberTextClickZeroesOnlyTheCells() {
     QCOMPARE(number->text(), QStringLiteral("12345"));
     QCOMPARE(text("txtCopy"), QStringLiteral("456765"));
     QCOMPARE(cells(), QStringLiteral("00000"));
+}
+
+namespace {
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+}  // namespace
+
+// A countdown at 1 ms rewrites the number text on every tick; the window paints it at the
+// screen's pace, so the ticks cost no more than the changes themselves.
+void MainWindowEngineTest::fastCountdownPaintsAtTheScreensPace() {
+    type("txtInterval", QStringLiteral("1"));
+    QCOMPARE(timer("Timer3")->interval(), 1);
+    cell(0)->setCaption(QStringLiteral("9"));
+    click("cmdstart");
+    auto* number = child<QLineEdit>(*window, "txtStart");
+    PaintCounter paints;
+    number->installEventFilter(&paints);
+
+    const int ticks = 200;
+    for (int tick = 0; tick < ticks; ++tick) {
+        timer("Timer3")->tickNow();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(numberText(), QStringLiteral("89800"));
+    // Far fewer than one a tick, unless the loop took more than a second and a half.
+    QVERIFY2(paints.count < ticks / 2,
+             qPrintable(QStringLiteral("the number text was painted %1 times in %2 ticks")
+                            .arg(paints.count)
+                            .arg(ticks)));
 }
 
 // The engine never asks for such a cell; if a fault ever made it, the window's cells stay as they

@@ -12,6 +12,7 @@
 // (expected_main_window.h); the texts, colours and properties are written below.
 // placesHoldTogether checks what neither copy states: that the places fit together on screen.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QImageReader>
@@ -46,6 +47,7 @@ private slots:
     void cleanup() { window.reset(); }
 
     void titleIconAndName();
+    void opensCentredOnTheScreen();
     void layout_data();
     void layout();
     void placesHoldTogether();
@@ -59,6 +61,7 @@ private slots:
     void condensedFaceIsNarrowedToItsWidth();
     void fixedColoursFromPixels();
     void endPictureShowsTheFirstPictureStretched();
+    void endDisplayToAScreenReader();
     void timersStoppedWithTheirFirstIntervals();
     void fluroColoursFromTheFirstPaint();
     void tabOrderAndInitialFocus();
@@ -84,6 +87,31 @@ void MainWindowTest::titleIconAndName() {
     QCOMPARE(window->centralWidget()->size(), QSize(889, 561));
     QVERIFY(window->windowFlags() & Qt::WindowMinMaxButtonsHint);
     QCOMPARE(window->windowState(), Qt::WindowNoState);
+}
+
+// Its frame included; along a side longer than the screen's, from the screen's edge.
+void MainWindowTest::opensCentredOnTheScreen() {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QRect screen = window->screen()->availableGeometry();
+    const auto centred = [](int screenStart, int screenLength, int start, int length) {
+        if (length >= screenLength)
+            return start == screenStart;
+        return std::abs(2 * start + length - (2 * screenStart + screenLength)) <= 2;
+    };
+    const auto placed = [&] {
+        const QRect framed = window->frameGeometry();
+        return centred(screen.x(), screen.width(), framed.x(), framed.width()) &&
+               centred(screen.y(), screen.height(), framed.y(), framed.height());
+    };
+    QTRY_VERIFY2(placed(), qPrintable(QStringLiteral("the window's frame stands at %1,%2 %3x%4 "
+                                                     "on a screen of %5x%6")
+                                          .arg(window->frameGeometry().x())
+                                          .arg(window->frameGeometry().y())
+                                          .arg(window->frameGeometry().width())
+                                          .arg(window->frameGeometry().height())
+                                          .arg(screen.width())
+                                          .arg(screen.height())));
 }
 
 void MainWindowTest::layout_data() {
@@ -449,6 +477,23 @@ void MainWindowTest::endPictureShowsTheFirstPictureStretched() {
     QVERIFY2(toFirst * 2 < distance(second), "the first picture, not the second");
 }
 
+// At a countdown's end a screen reader announces "End Time" as it appears, as a notification, and
+// names the picture it shows.
+void MainWindowTest::endDisplayToAScreenReader() {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    for (const char* name : {"lblStop", "imgStop"})
+        child(*window, name)->show();
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(child(*window, "lblStop"));
+    QVERIFY(label);
+    QCOMPARE(label->role(), QAccessible::Notification);
+    QCOMPARE(label->text(QAccessible::Name), QStringLiteral("End Time"));
+    QAccessibleInterface* picture =
+        QAccessible::queryAccessibleInterface(child(*window, "imgStop"));
+    QVERIFY(picture);
+    QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("End Time"));
+}
+
 void MainWindowTest::timersStoppedWithTheirFirstIntervals() {
     const std::pair<const char*, int> timers[] = {
         {"tmr4", 333}, {"Timer1", 500}, {"Timer2", 1000}, {"Timer3", 93}};
@@ -580,7 +625,13 @@ void MainWindowTest::enlargingShowsTheWindowBackground() {
     QTRY_VERIFY(window->centralWidget()->width() > 1000);
     QCOMPARE(child(*window, "Frame2")->geometry(), expected::place(QStringLiteral("Frame2")).place);
     const QImage client = window->centralWidget()->grab().toImage();
-    QCOMPARE(QColor(client.pixel(1000, 300)), QApplication::palette().color(QPalette::WindowText));
+    const QColor ground = QApplication::palette().color(QPalette::WindowText);
+    QCOMPARE(QColor(client.pixel(1000, 300)), ground);
+    // No border: the ground runs to the window's right and bottom edges.
+    for (const QPoint edge : {QPoint(client.width() - 1, 300), QPoint(client.width() - 2, 300),
+                              QPoint(1000, client.height() - 1), QPoint(1000, client.height() - 2)})
+        QVERIFY2(QColor(client.pixel(edge)) == ground,
+                 qPrintable(QStringLiteral("a border at %1,%2").arg(edge.x()).arg(edge.y())));
 }
 
 QTEST_MAIN(MainWindowTest)

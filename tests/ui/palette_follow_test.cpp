@@ -55,6 +55,16 @@ QColor shownAt(QWidget* widget, QPoint point) {
     return widget->grab().toImage().pixelColor(point);
 }
 
+// How many pixels of a widget show exactly this colour: the solid middle of its letters.
+int pixelsOf(QWidget* widget, const QColor& colour) {
+    const QImage image = widget->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == colour ? 1 : 0;
+    return n;
+}
+
 }  // namespace
 
 class PaletteFollowTest : public QObject, public WindowFixture {
@@ -127,8 +137,10 @@ void PaletteFollowTest::textBoxesFollowThePalette() {
 
     switchTo(kLight);
     const QColor light = shownAt(edit, blank);
+    const int lightInk = pixelsOf(edit, follows ? kLight.text : QColor(0x80, 0, 0));
     switchTo(kDark);
     const QColor dark = shownAt(edit, blank);
+    const int darkInk = pixelsOf(edit, follows ? kDark.text : QColor(0x80, 0, 0));
     if (follows) {
         QCOMPARE(light, kLight.base);
         QCOMPARE(dark, kDark.base);
@@ -136,6 +148,9 @@ void PaletteFollowTest::textBoxesFollowThePalette() {
         QCOMPARE(light, QColor(0xC0, 0xC0, 0xC0));
         QCOMPARE(dark, QColor(0xC0, 0xC0, 0xC0));
     }
+    // The digits too: dark on the light ground, light on the dark one, or the fixed dark red.
+    QVERIFY2(lightInk > 40, "the digits under the light palette are not in their colour");
+    QVERIFY2(darkInk > 40, "the digits under the dark palette are not in their colour");
 }
 
 QTEST_MAIN(PaletteFollowTest)
