@@ -21,7 +21,10 @@ mkdir -p /dev/pts /dev/shm
 mount -t devpts devpts /dev/pts
 mount -t tmpfs -o mode=1777 tmpfs /dev/shm
 mount -t tmpfs -o mode=755 tmpfs /run
-mount -t tmpfs -o mode=1777 tmpfs /tmp
+# The host's /tmp stays in sight, for a checkout or a build there; the host's X servers' sockets
+# and locks go, so that Xwayland takes display :0 as in a fresh session (the overlay keeps the
+# host's own untouched).
+rm -rf /tmp/.X11-unix /tmp/.X*-lock /tmp/.ICE-unix
 hostname whirlomat-guest
 
 # libinput takes only the devices that udev has marked as input devices.
