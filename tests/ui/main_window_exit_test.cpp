@@ -30,6 +30,7 @@ private slots:
     void closingTheWindowEndsTheProgramTheSameWay();
     void nothingQueuedBehindTheEndRuns_data();
     void nothingQueuedBehindTheEndRuns();
+    void inputIsRefusedOnlyUntilTheLoopHasReturned();
 
 private:
     // Fills the cells with 99999 and starts the countdown from it; two ticks show it runs.
@@ -166,6 +167,21 @@ void MainWindowExitTest::nothingQueuedBehindTheEndRuns() {
     QVERIFY2(!child<IntervalTimer>(window, "tmr4")->enabled(), "the queued Spin started no spin");
     QVERIFY2(!child(window, "cmdPause")->isHidden(), "the countdown stood where it was");
     QVERIFY2(endDisplayHidden(window), "\"End Time\" and the end picture stay hidden");
+}
+
+// The windows' teardown after the loop, and a later loop (as the next test's), get their input.
+void MainWindowExitTest::inputIsRefusedOnlyUntilTheLoopHasReturned() {
+    whirlomat::testing::ManualClock clock;
+    QPushButton button(QStringLiteral("Spin"));
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    int clicks = 0;
+    connect(&button, &QPushButton::clicked, this, [&clicks] { ++clicks; });
+    QTimer::singleShot(0, this, [&clock] { whirlomat::endProgramNow(clock); });
+    QCOMPARE(QApplication::exec(), 0);
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QVERIFY2(clicks == 1, "a click after the end went unheard");
 }
 
 QTEST_MAIN(MainWindowExitTest)
