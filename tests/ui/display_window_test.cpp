@@ -5,6 +5,7 @@
 // The secondary display window, built and tested though nothing in the program opens it.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSlider>
 #include <QtTest>
@@ -17,6 +18,7 @@
 #include "toolkit/controls/caption_label.h"
 #include "toolkit/controls/selection_slider.h"
 #include "toolkit/timing/interval_timer.h"
+#include "toolkit/timing/repaint_pacer.h"
 #include "widget_lookup.h"
 
 using whirlomat::CaptionLabel;
@@ -37,6 +39,17 @@ int windowCount() {
 int mainWindowCount() {
     return windowCount<whirlomat::MainWindow>();
 }
+
+class PaintCount : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
 }  // namespace
 
 class DisplayWindowTest : public QObject {
@@ -51,6 +64,7 @@ private slots:
     void eachWindowExistsAtMostOnce();
     void sliderWritesThroughTheWriterItIsGiven();
     void countdownStepShowsTheDecreasedDigits();
+    void aFastCountdownIsPaintedAtTheScreensPace();
     void focusRingOnlyOnceTheKeyboardIsUsed();
 };
 
@@ -191,6 +205,35 @@ void DisplayWindowTest::countdownStepShowsTheDecreasedDigits() {
     QCOMPARE(child<CaptionLabel>(display, "lblDisplay(0)")->caption(), QStringLiteral("9"));
     QCOMPARE(child<CaptionLabel>(display, "lblDisplay(3)")->caption(), QStringLiteral("8"));
     QCOMPARE(timer->interval(), 0);  // the interval last taken, 0
+}
+
+// A countdown at 1 ms rewrites a digit at every tick, far faster than a screen shows pictures: the
+// window paints what changed once a refresh.
+void DisplayWindowTest::aFastCountdownIsPaintedAtTheScreensPace() {
+    whirlomat::DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
+    display.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&display));
+    whirlomat::startDisplayCountdownAt(display.engine(), {9, 9, 9});
+    auto* units = child<CaptionLabel>(display, "lblDisplay(0)");
+    PaintCount paints;
+    units->installEventFilter(&paints);
+    auto* timer = child<IntervalTimer>(display, "tmrDisplay");
+    const int ticks = 200;
+    QElapsedTimer burst;
+    burst.start();
+    for (int i = 0; i < ticks; ++i) {
+        // The tick takes the window's own interval, 0, after it.
+        timer->setInterval(60000);
+        timer->tickNow();
+        QCoreApplication::processEvents();
+    }
+    const auto refreshes =
+        std::chrono::nanoseconds(burst.nsecsElapsed()) / whirlomat::refreshPeriodOf(display);
+    QCOMPARE(units->caption(), QStringLiteral("9"));  // 799
+    QVERIFY2(
+        paints.count <= refreshes + 1,
+        qPrintable(QStringLiteral("%1 paints in %2 refreshes").arg(paints.count).arg(refreshes)));
+    QTRY_VERIFY2(paints.count > 0, "the digits never painted");
 }
 
 // As in the main window: the slider has the focus from the start, and shows it from the first key
