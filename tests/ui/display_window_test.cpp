@@ -218,12 +218,15 @@ void DisplayWindowTest::countdownStepShowsTheDecreasedDigits() {
 // window paints what changed once a refresh.
 void DisplayWindowTest::aFastCountdownIsPaintedAtTheScreensPace() {
     whirlomat::DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
-    display.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&display));
-    whirlomat::startDisplayCountdownAt(display.engine(), {9, 9, 9});
     auto* units = child<CaptionLabel>(display, "lblDisplay(0)");
     PaintCount paints;
     units->installEventFilter(&paints);
+    display.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&display));
+    // Counted from the first picture on.
+    QTRY_VERIFY(paints.count > 0);
+    paints.count = 0;
+    whirlomat::startDisplayCountdownAt(display.engine(), {9, 9, 9});
     auto* timer = child<IntervalTimer>(display, "tmrDisplay");
     const int ticks = 200;
     QElapsedTimer burst;
