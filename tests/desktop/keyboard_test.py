@@ -12,7 +12,7 @@ Tab visits the controls in their order and Space and Enter press the focused but
 ring shows on screen from the first key on, not before, and a mouse click hides it until the next
 key; the focus follows the buttons that swap places, so Space, Space keeps a number; F10 and Alt
 open the menus; a hidden controls panel takes no key; Tab and Enter on "Exit" end the program; and
-a window destroyed by another client ends it too.
+a window destroyed by another client ends it too, while a minimised one lives on.
 """
 
 import contextlib
@@ -102,6 +102,11 @@ class Keyboard:
     def close_window(self, window):
         """Destroys the window as another client would (XDestroyWindow)."""
         subprocess.run(["xdotool", "windowclose", window], env=self.environment, check=True)
+
+    def minimise_window(self, window):
+        """Asks the window manager to minimise the window, which unmaps it, and waits for that."""
+        subprocess.run(["xdotool", "windowminimize", "--sync", window], env=self.environment,
+                       check=True)
 
 
 class KeyboardProgram(Program):
@@ -302,6 +307,11 @@ def destroyed_window_ends_the_program(program_path, environment, keyboard):
     with sessions.running([program_path], env=environment) as process:
         window = sessions.wait_for(lambda: keyboard.windows("^Whirlomat"), TIMEOUT,
                                    "the window on the X server")[0]
+        # The X server tells of a window unmapped as of one destroyed, by another kind of event.
+        keyboard.minimise_window(window)
+        time.sleep(QUIET)
+        assert process.poll() is None, \
+            f"minimising the window ended the program ({process.returncode})"
         keyboard.close_window(window)
         sessions.wait_for_exit(process, TIMEOUT)
 

@@ -5,18 +5,23 @@
 // The secondary display window, built and tested though nothing in the program opens it.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSlider>
 #include <QtTest>
+#include <functional>
 
 #include "display_countdown_start.h"
 #include "display_window/display_window.h"
+#include "display_window/display_window_layout.h"
 #include "focus_ring_probe.h"
 #include "main_window/main_window.h"
 #include "program/program_windows.h"
 #include "toolkit/controls/caption_label.h"
 #include "toolkit/controls/selection_slider.h"
 #include "toolkit/timing/interval_timer.h"
+#include "toolkit/timing/repaint_pacer.h"
+#include "toolkit/units/colour_value.h"
 #include "widget_lookup.h"
 
 using whirlomat::CaptionLabel;
@@ -37,6 +42,17 @@ int windowCount() {
 int mainWindowCount() {
     return windowCount<whirlomat::MainWindow>();
 }
+
+class PaintCount : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
 }  // namespace
 
 class DisplayWindowTest : public QObject {
@@ -51,7 +67,9 @@ private slots:
     void eachWindowExistsAtMostOnce();
     void sliderWritesThroughTheWriterItIsGiven();
     void countdownStepShowsTheDecreasedDigits();
+    void aFastCountdownIsPaintedAtTheScreensPace();
     void focusRingOnlyOnceTheKeyboardIsUsed();
+    void groundsInksAndCentredCaptions();
 };
 
 void DisplayWindowTest::layout_data() {
@@ -79,6 +97,9 @@ void DisplayWindowTest::stateAtCreation() {
             child<CaptionLabel>(display, qPrintable(QStringLiteral("lblDisplay(%1)").arg(i)));
         QCOMPARE(label->caption(), QStringLiteral("8"));
         QCOMPARE(label->font().pixelSize(), 192);
+        // The window brings its font's stand-in itself, made before any main window here.
+        QVERIFY2(QFontInfo(label->font()).family().startsWith(QStringLiteral("Nimbus Sans Narrow")),
+                 qPrintable(QFontInfo(label->font()).family()));
     }
     auto* intervalLabel = child<CaptionLabel>(display, "lblSpeed");
     QCOMPARE(intervalLabel->caption(), QStringLiteral("0"));
@@ -193,6 +214,38 @@ void DisplayWindowTest::countdownStepShowsTheDecreasedDigits() {
     QCOMPARE(timer->interval(), 0);  // the interval last taken, 0
 }
 
+// A countdown at 1 ms rewrites a digit at every tick, far faster than a screen shows pictures: the
+// window paints what changed once a refresh.
+void DisplayWindowTest::aFastCountdownIsPaintedAtTheScreensPace() {
+    whirlomat::DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
+    auto* units = child<CaptionLabel>(display, "lblDisplay(0)");
+    PaintCount paints;
+    units->installEventFilter(&paints);
+    display.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&display));
+    // Counted from the first picture on.
+    QTRY_VERIFY(paints.count > 0);
+    paints.count = 0;
+    whirlomat::startDisplayCountdownAt(display.engine(), {9, 9, 9});
+    auto* timer = child<IntervalTimer>(display, "tmrDisplay");
+    const int ticks = 200;
+    QElapsedTimer burst;
+    burst.start();
+    for (int i = 0; i < ticks; ++i) {
+        // The tick takes the window's own interval, 0, after it.
+        timer->setInterval(60000);
+        timer->tickNow();
+        QCoreApplication::processEvents();
+    }
+    const auto refreshes =
+        std::chrono::nanoseconds(burst.nsecsElapsed()) / whirlomat::refreshPeriodOf(display);
+    QCOMPARE(units->caption(), QStringLiteral("9"));  // 799
+    QVERIFY2(
+        paints.count <= refreshes + 1,
+        qPrintable(QStringLiteral("%1 paints in %2 refreshes").arg(paints.count).arg(refreshes)));
+    QTRY_VERIFY2(paints.count > 0, "the digits never painted");
+}
+
 // As in the main window: the slider has the focus from the start, and shows it from the first key
 // until a mouse press.
 void DisplayWindowTest::focusRingOnlyOnceTheKeyboardIsUsed() {
@@ -207,6 +260,76 @@ void DisplayWindowTest::focusRingOnlyOnceTheKeyboardIsUsed() {
     QTest::mouseClick(child(display, "lblSpeed"), Qt::LeftButton);
     QVERIFY(slider->hasFocus());
     QVERIFY2(!ringAround(*slider), "no ring after a click");
+}
+
+// Under a palette whose roles stand apart: the window's own ground shows between its controls,
+// the digits are green and the interval orange on grounds of the menu text's and the button
+// text's colours, and each caption stands in the middle of its label.
+void DisplayWindowTest::groundsInksAndCentredCaptions() {
+    using whirlomat::resolveColour;
+    namespace colour = whirlomat::colour;
+    whirlomat::DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
+    QPalette palette = display.palette();
+    palette.setColor(QPalette::WindowText, QColor(0x30, 0x40, 0x50));
+    palette.setColor(QPalette::ButtonText, QColor(0x50, 0x30, 0x20));
+    display.setPalette(palette);
+    child<CaptionLabel>(display, "lblSpeed")->setCaption(QStringLiteral("0"));
+    const QImage shown = display.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor windowGround = resolveColour(colour::kMenuText, palette);
+    // Between two digits, and right of the last one.
+    QCOMPARE(shown.pixelColor(650, 80), windowGround);
+    QCOMPARE(shown.pixelColor(742, 100), windowGround);
+
+    // Each label where no control in front of it covers it: the slider and the interval label
+    // stand before the digits' feet, and the slider before the interval label's right edge.
+    const QRect slider = child(display, "Slider1")->geometry();
+    const auto aboveTheSlider = [&](const QRect& place) {
+        return place.intersected({0, 0, shown.width(), slider.top()});
+    };
+    const auto leftOfTheSlider = [&](const QRect& place) {
+        return place.intersected({0, 0, slider.left(), shown.height()});
+    };
+    struct Label {
+        const char* name;
+        QColor ground;
+        QColor ink;
+        std::function<QRect(const QRect&)> uncovered;
+    };
+    const QColor green = resolveColour(colour::kPureGreen, palette);
+    const Label labels[] = {
+        {"lblDisplay(0)", windowGround, green, aboveTheSlider},
+        {"lblDisplay(1)", windowGround, green, aboveTheSlider},
+        {"lblDisplay(7)", windowGround, green, aboveTheSlider},
+        {"lblSpeed", resolveColour(colour::kButtonText, palette),
+         resolveColour(whirlomat::display_layout::kOrange, palette), leftOfTheSlider}};
+    for (const Label& label : labels) {
+        const QRect place = child(display, label.name)->geometry();
+        const QRect uncovered = label.uncovered(place);
+        const QString what = QString::fromLatin1(label.name);
+        QVERIFY2(shown.pixelColor(uncovered.bottomLeft()) == label.ground,
+                 qPrintable(what + QStringLiteral(": not on its ground")));
+        int inkLeft = place.right();
+        int inkRight = place.left();
+        bool inkSeen = false;
+        for (int y = uncovered.top(); y <= uncovered.bottom(); ++y) {
+            for (int x = uncovered.left(); x <= uncovered.right(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                if (pixel == label.ground)
+                    continue;
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+                inkSeen = inkSeen || pixel == label.ink;
+            }
+        }
+        QVERIFY2(inkSeen, qPrintable(what + QStringLiteral(": not in its colour")));
+        const int leftMargin = inkLeft - place.left();
+        const int rightMargin = place.right() - inkRight;
+        QVERIFY2(std::abs(leftMargin - rightMargin) <= 2,
+                 qPrintable(QStringLiteral("%1: %2 px left of the caption, %3 px right of it")
+                                .arg(what)
+                                .arg(leftMargin)
+                                .arg(rightMargin)));
+    }
 }
 
 QTEST_MAIN(DisplayWindowTest)

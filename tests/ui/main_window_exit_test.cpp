@@ -5,10 +5,14 @@
 // "Exit" and the close box end the program at once: no tick and no handler after them, not even
 // for input that was already queued, and a countdown cut short never shows the end display.
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "main_window/main_window.h"
 #include "manual_clock.h"
@@ -30,6 +34,8 @@ private slots:
     void closingTheWindowEndsTheProgramTheSameWay();
     void nothingQueuedBehindTheEndRuns_data();
     void nothingQueuedBehindTheEndRuns();
+    void inputIsRefusedOnlyUntilTheLoopHasReturned();
+    void theXServersNoticeOfTheWindowDestroyedEndsTheProgram();
 
 private:
     // Fills the cells with 99999 and starts the countdown from it; two ticks show it runs.
@@ -166,6 +172,71 @@ void MainWindowExitTest::nothingQueuedBehindTheEndRuns() {
     QVERIFY2(!child<IntervalTimer>(window, "tmr4")->enabled(), "the queued Spin started no spin");
     QVERIFY2(!child(window, "cmdPause")->isHidden(), "the countdown stood where it was");
     QVERIFY2(endDisplayHidden(window), "\"End Time\" and the end picture stay hidden");
+}
+
+// The windows' teardown after the loop, and a later loop (as the next test's), get their input.
+void MainWindowExitTest::inputIsRefusedOnlyUntilTheLoopHasReturned() {
+    whirlomat::testing::ManualClock clock;
+    QPushButton button(QStringLiteral("Spin"));
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    int clicks = 0;
+    connect(&button, &QPushButton::clicked, this, [&clicks] { ++clicks; });
+    QTimer::singleShot(0, this, [&clock] { whirlomat::endProgramNow(clock); });
+    QCOMPARE(QApplication::exec(), 0);
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QVERIFY2(clicks == 1, "a click after the end went unheard");
+}
+
+namespace {
+
+// An X event as the xcb platform hands it to the native event filters: 32 bytes, the type in the
+// first, the window in bytes 8 to 11.
+void xServerNotice(std::uint8_t type, WId window) {
+    std::array<std::uint8_t, 32> event{};
+    event[0] = type;
+    const auto id = static_cast<std::uint32_t>(window);
+    std::memcpy(event.data() + 8, &id, sizeof id);
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent(
+        QByteArrayLiteral("xcb_generic_event_t"), event.data(), &result);
+}
+
+constexpr std::uint8_t kDestroyNotify = 17;
+constexpr std::uint8_t kUnmapNotify = 18;
+constexpr std::uint8_t kSentByAClient = 0x80;
+
+}  // namespace
+
+// Read here from events made up as the X server sends them, which the offscreen platform never
+// does; tests/desktop/keyboard_test.py destroys and minimises the real program's window.
+void MainWindowExitTest::theXServersNoticeOfTheWindowDestroyedEndsTheProgram() {
+    whirlomat::testing::ManualClock clock;
+    IntervalTimer timer(QStringLiteral("probe"), 1000, nullptr, clock);
+    timer.setEnabled(true);
+    auto window = std::make_unique<QWidget>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    whirlomat::endProgramWhenDestroyedFromOutside(*window, clock);
+    const WId id = window->winId();
+
+    xServerNotice(kUnmapNotify, id);
+    QVERIFY2(timer.enabled(), "minimising the window ended the program");
+    xServerNotice(kDestroyNotify, id + 1);
+    QVERIFY2(timer.enabled(), "another window's end ended the program");
+    xServerNotice(kDestroyNotify | kSentByAClient, id);
+    QVERIFY2(timer.enabled(), "a notice another client made up ended the program");
+    window.reset();
+    xServerNotice(kDestroyNotify, id);
+    QVERIFY2(timer.enabled(), "the notice of a window the program itself let go ended the program");
+
+    QWidget watched;
+    watched.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&watched));
+    whirlomat::endProgramWhenDestroyedFromOutside(watched, clock);
+    xServerNotice(kDestroyNotify, watched.winId());
+    QVERIFY2(!timer.enabled(), "the window destroyed from outside left the program running");
 }
 
 QTEST_MAIN(MainWindowExitTest)

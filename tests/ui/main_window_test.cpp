@@ -82,6 +82,24 @@ void MainWindowTest::titleIconAndName() {
     QCOMPARE(window->objectName(), QStringLiteral("frmSpinnerMain"));
     QVERIFY(!window->windowIcon().isNull());
     QCOMPARE(window->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+    // Each size a desktop asks for is drawn, not scaled from another: the ICO's 32 x 32 and the
+    // pictures beside it.
+    QList<int> sizes;
+    for (const QSize& size : window->windowIcon().availableSizes()) {
+        QCOMPARE(size.width(), size.height());
+        sizes.append(size.width());
+    }
+    std::sort(sizes.begin(), sizes.end());
+    QCOMPARE(sizes, (QList<int>{16, 32, 48, 64, 128, 256}));
+    for (int size : {16, 48, 64, 128, 256}) {
+        const QImage drawn(QStringLiteral(":/icons/hicolor/%1x%1/apps/whirlomat.png").arg(size));
+        QVERIFY2(window->windowIcon()
+                         .pixmap(size, size)
+                         .toImage()
+                         .convertToFormat(QImage::Format_ARGB32) ==
+                     drawn.convertToFormat(QImage::Format_ARGB32),
+                 qPrintable(QStringLiteral("the %1 px icon").arg(size)));
+    }
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QCOMPARE(window->centralWidget()->size(), QSize(889, 561));

@@ -4,7 +4,8 @@
 
 // Which platform the program asks Qt for, by the session the desktop started it in: X11 through
 // Xwayland only on GNOME's Wayland session with a Qt that has no GNOME-style frame and on
-// wayfire's with any Qt, and never against the user's own choice.
+// wayfire's with any Qt, and never against the user's own choice; and that the session is the
+// one the desktop's environment describes.
 
 #include <QtTest>
 
@@ -13,12 +14,17 @@
 using whirlomat::DesktopSession;
 Q_DECLARE_METATYPE(DesktopSession)
 
+// The variables set, by name; one left out is unset.
+using Environment = QMap<QByteArray, QByteArray>;
+
 class PlatformChoiceTest : public QObject {
     Q_OBJECT
 
 private slots:
     void platforms_data();
     void platforms();
+    void sessionReadFromTheEnvironment_data();
+    void sessionReadFromTheEnvironment();
 };
 
 namespace {
@@ -31,6 +37,38 @@ DesktopSession gnomeWayland() {
     session.hasX11Display = true;
     return session;
 }
+
+const QByteArray kPlatformVariable = "QT_QPA_PLATFORM";
+const QList<QByteArray> kSessionVariables = {"XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE",
+                                             "WAYLAND_DISPLAY", "DISPLAY", kPlatformVariable};
+
+// Sets the variables a row names and unsets the others, and gives the test's own back after.
+class EnvironmentForTheRow {
+public:
+    explicit EnvironmentForTheRow(const Environment& environment) {
+        for (const QByteArray& name : kSessionVariables) {
+            if (qEnvironmentVariableIsSet(name.constData()))
+                saved_.insert(name, qgetenv(name.constData()));
+            set(name, environment);
+        }
+    }
+    ~EnvironmentForTheRow() {
+        for (const QByteArray& name : kSessionVariables)
+            set(name, saved_);
+    }
+    EnvironmentForTheRow(const EnvironmentForTheRow&) = delete;
+    EnvironmentForTheRow& operator=(const EnvironmentForTheRow&) = delete;
+
+private:
+    static void set(const QByteArray& name, const Environment& environment) {
+        if (environment.contains(name))
+            qputenv(name.constData(), environment.value(name));
+        else
+            qunsetenv(name.constData());
+    }
+
+    Environment saved_;
+};
 
 }  // namespace
 
@@ -105,6 +143,51 @@ void PlatformChoiceTest::platforms() {
     QCOMPARE(whirlomat::platformsForTheDesktopsFrame(
                  session, [qtHasGnomeDecoration] { return qtHasGnomeDecoration; }),
              expected);
+}
+
+// wayfire's session, whose choice does not hang on Qt's plugins, as the desktop describes it.
+void PlatformChoiceTest::sessionReadFromTheEnvironment_data() {
+    QTest::addColumn<Environment>("environment");
+    QTest::addColumn<bool>("platformSet");
+    QTest::addColumn<QByteArray>("platform");
+
+    const Environment wayfire = {{"XDG_CURRENT_DESKTOP", "wayfire"},
+                                 {"XDG_SESSION_TYPE", "wayland"},
+                                 {"WAYLAND_DISPLAY", "wayland-1"},
+                                 {"DISPLAY", ":0"}};
+    QTest::newRow("wayfire's Wayland session") << wayfire << true << QByteArray("xcb;wayland");
+    Environment typeOnly = wayfire;
+    typeOnly.remove("WAYLAND_DISPLAY");
+    QTest::newRow("Wayland told by the session type alone")
+        << typeOnly << true << QByteArray("xcb;wayland");
+    Environment socketOnly = wayfire;
+    socketOnly.remove("XDG_SESSION_TYPE");
+    QTest::newRow("Wayland told by the display alone")
+        << socketOnly << true << QByteArray("xcb;wayland");
+    Environment noXwayland = wayfire;
+    noXwayland.remove("DISPLAY");
+    QTest::newRow("no Xwayland to go to") << noXwayland << false << QByteArray();
+    Environment plasma = wayfire;
+    plasma.insert("XDG_CURRENT_DESKTOP", "KDE");
+    QTest::newRow("Plasma on Wayland") << plasma << false << QByteArray();
+    Environment user = wayfire;
+    user.insert(kPlatformVariable, "wayland");
+    QTest::newRow("the user named a platform") << user << true << QByteArray("wayland");
+    // As Qt itself reads it.
+    Environment emptyChoice = wayfire;
+    emptyChoice.insert(kPlatformVariable, "");
+    QTest::newRow("an empty platform names none")
+        << emptyChoice << true << QByteArray("xcb;wayland");
+}
+
+void PlatformChoiceTest::sessionReadFromTheEnvironment() {
+    QFETCH(Environment, environment);
+    QFETCH(bool, platformSet);
+    QFETCH(QByteArray, platform);
+    const EnvironmentForTheRow setForTheRow(environment);
+    whirlomat::choosePlatformForTheDesktopsFrame();
+    QCOMPARE(qEnvironmentVariableIsSet(kPlatformVariable.constData()), platformSet);
+    QCOMPARE(qgetenv(kPlatformVariable.constData()), platform);
 }
 
 QTEST_GUILESS_MAIN(PlatformChoiceTest)

@@ -3,13 +3,16 @@
 // SPDX-License-Identifier: MIT
 
 // The arithmetic of centred placement: where the client area goes for a screen and the frame the
-// window manager puts around it.
+// window manager puts around it; and a window placed so takes the mouse and the keyboard, also
+// where no frame is ever reported.
 
+#include <QPushButton>
 #include <QtTest>
 
 #include "toolkit/desktop/window_placement.h"
 
 using whirlomat::centredClientPosition;
+using whirlomat::centreOnScreen;
 
 class WindowPlacementTest : public QObject {
     Q_OBJECT
@@ -17,6 +20,8 @@ class WindowPlacementTest : public QObject {
 private slots:
     void clientPosition_data();
     void clientPosition();
+    void takesInputWhetherOrNotAFrameIsReported();
+    void aWindowMovedBeforeItsFrameIsKnownStaysThere();
 };
 
 void WindowPlacementTest::clientPosition_data() {
@@ -56,6 +61,46 @@ void WindowPlacementTest::clientPosition() {
         QVERIFY(std::abs(framed.center().x() - available.center().x()) <= 1);
         QVERIFY(std::abs(framed.center().y() - available.center().y()) <= 1);
     }
+}
+
+// Input comes as the window system delivers it, through the native window, which the placement
+// watches until the frame is known: here at the first exposure (the offscreen platform's 2 px
+// frame), and never where no frame is reported (Wayland with the compositor's frame, X11 without a
+// window manager; the offscreen platform in the run window_placement_test_without_frames).
+void WindowPlacementTest::takesInputWhetherOrNotAFrameIsReported() {
+    QWidget window;
+    auto* button = new QPushButton(QStringLiteral("Spin"), &window);
+    button->setGeometry(20, 20, 100, 30);
+    window.resize(300, 200);
+    centreOnScreen(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(
+        window.geometry().topLeft(),
+        centredClientPosition(window.screen()->availableGeometry(), window.size(), QMargins()));
+    int clicks = 0;
+    connect(button, &QPushButton::clicked, this, [&clicks] { ++clicks; });
+
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+    QVERIFY2(clicks == 1, "a click on the button went unheard");
+    button->setFocus();
+    QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+    QVERIFY2(clicks == 2, "Space on the focused button went unheard");
+}
+
+// Moved before the frame is known (here by the program, as by a user or a window manager's own
+// placement), the window is not centred again when the frame comes.
+void WindowPlacementTest::aWindowMovedBeforeItsFrameIsKnownStaysThere() {
+    QWidget window;
+    window.resize(300, 200);
+    centreOnScreen(window);
+    window.show();
+    const QPoint movedTo(40, 30);
+    window.move(movedTo);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.windowHandle()->frameMargins().isNull());
+    QCoreApplication::processEvents();
+    QCOMPARE(window.pos(), movedTo);
 }
 
 QTEST_MAIN(WindowPlacementTest)

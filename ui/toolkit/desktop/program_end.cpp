@@ -64,15 +64,15 @@ public:
     explicit DestroyWatch(QWidget& window, TimerClock& clock) : window_(&window), clock_(clock) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-        if (eventType != "xcb_generic_event_t" || !window_ || !window_->internalWinId())
-            return false;
         const auto* bytes = static_cast<const std::uint8_t*>(message);
-        if (bytes[0] != kDestroyNotify)
-            return false;
-        std::uint32_t destroyed = 0;
-        std::memcpy(&destroyed, bytes + kDestroyedWindowOffset, sizeof destroyed);
-        if (destroyed == window_->internalWinId())
-            endProgramNow(clock_);
+        if (eventType == "xcb_generic_event_t" && window_ && window_->internalWinId() &&
+            bytes[0] == kDestroyNotify) {
+            std::uint32_t destroyed = 0;
+            std::memcpy(&destroyed, bytes + kDestroyedWindowOffset, sizeof destroyed);
+            if (destroyed == window_->internalWinId())
+                endProgramNow(clock_);
+        }
+        // Every event goes on to Qt, this one too.
         return false;
     }
 
