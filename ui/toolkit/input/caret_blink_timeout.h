@@ -45,7 +45,8 @@ private:
     void resume();
 
     QLineEdit& box_;
-    QTimer timeout_;
+    // A child, so that it counts among the timers the box owns, which can wake the program.
+    QTimer timeout_{this};
 };
 
 }  // namespace whirlomat
