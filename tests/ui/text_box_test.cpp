@@ -32,6 +32,9 @@ private slots:
     void inputBlinksAgain();
     void flashTimePutBack_data();
     void flashTimePutBack();
+    void leftWhileBlinkingLeavesNoTimeout_data();
+    void leftWhileBlinkingLeavesNoTimeout();
+    void aDyingBoxHearsNoFlashTime();
 
 private:
     QStyleHints* hints() { return QGuiApplication::styleHints(); }
@@ -171,6 +174,48 @@ void TextBoxTest::flashTimePutBack() {
     QCOMPARE(hints()->cursorFlashTime(), 0);
     act(action);
     QCOMPARE(hints()->cursorFlashTime(), flashTime_);
+}
+
+void TextBoxTest::leftWhileBlinkingLeavesNoTimeout_data() {
+    QTest::addColumn<QString>("action");
+    for (const char* action : {"focus away", "window closed"})
+        QTest::newRow(action) << QString::fromLatin1(action);
+}
+
+// A timeout still running for a box that has lost the focus would wake the program once more
+// for nothing.
+void TextBoxTest::leftWhileBlinkingLeavesNoTimeout() {
+    QFETCH(QString, action);
+    QVERIFY(blinking());
+    const int timeout = int(whirlomat::CaretBlinkTimeout::kDefaultTimeout.count());
+    QVERIFY(timerIntervals().contains(timeout));
+    act(action);
+    QVERIFY2(!timerIntervals().contains(timeout),
+             "the caret's timeout still runs for a box left or hidden");
+}
+
+// The flash time is put back only once the box's caret is gone: Qt after 6.4 tells the caret
+// of a change, and one told while its box is destroyed down to its QWidget part crashes the
+// program.
+void TextBoxTest::aDyingBoxHearsNoFlashTime() {
+    QObject* caret = nullptr;
+    for (QObject* child : box_->children())
+        if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0)
+            caret = child;
+    QVERIFY2(caret, "the box has a line control");
+    bool caretGone = false;
+    connect(caret, &QObject::destroyed, this, [&caretGone] { caretGone = true; });
+    int heardByTheCaret = 0;
+    const QMetaObject::Connection watch =
+        connect(hints(), &QStyleHints::cursorFlashTimeChanged, this,
+                [&caretGone, &heardByTheCaret] { heardByTheCaret += caretGone ? 0 : 1; });
+    stopCaret();
+    heardByTheCaret = 0;
+    delete box_;
+    disconnect(watch);
+    QCOMPARE(hints()->cursorFlashTime(), flashTime_);
+    QVERIFY2(heardByTheCaret == 0,
+             "the flash time changed while the box's caret could still hear it, half destroyed");
 }
 
 QTEST_MAIN(TextBoxTest)
