@@ -8,6 +8,7 @@
 // passes in one turn of the event loop.
 
 #include <QAbstractEventDispatcher>
+#include <QSignalSpy>
 #include <QStyleHints>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -35,6 +36,8 @@ private slots:
     void leftWhileBlinkingLeavesNoTimeout_data();
     void leftWhileBlinkingLeavesNoTimeout();
     void aDyingBoxHearsNoFlashTime();
+    void aFlashTimeOfZeroItDidNotSetStands_data();
+    void aFlashTimeOfZeroItDidNotSetStands();
 
 private:
     QStyleHints* hints() { return QGuiApplication::styleHints(); }
@@ -42,6 +45,9 @@ private:
     QList<int> timerIntervals() const;
     bool blinking() const { return timerIntervals().contains(flashTime_ / 2); }
     bool caretShown();
+    // Whether the program leaves the flash time to the desktop, as at start-up, so that a change
+    // of the desktop's setting shows: asking for the desktop's then changes nothing.
+    bool followsTheDesktop();
     void stopCaret();
     void act(const QString& action);
 
@@ -56,6 +62,7 @@ private:
 void TextBoxTest::initTestCase() {
     flashTime_ = hints()->cursorFlashTime();
     QVERIFY2(flashTime_ >= 2, "the platform blinks the caret");
+    QVERIFY(followsTheDesktop());
 }
 
 void TextBoxTest::init() {
@@ -100,6 +107,12 @@ bool TextBoxTest::caretShown() {
             if (shown.pixel(x, y) != noCaret_.pixel(x, y))
                 return true;
     return false;
+}
+
+bool TextBoxTest::followsTheDesktop() {
+    QSignalSpy changes(hints(), &QStyleHints::cursorFlashTimeChanged);
+    hints()->setCursorFlashTime(-1);
+    return changes.isEmpty();
 }
 
 void TextBoxTest::stopCaret() {
@@ -158,6 +171,7 @@ void TextBoxTest::inputBlinksAgain() {
     act(action);
     QVERIFY(box_->hasFocus());
     QCOMPARE(hints()->cursorFlashTime(), flashTime_);
+    QVERIFY2(followsTheDesktop(), "the desktop's setting no longer reaches the program");
     QVERIFY(blinking());
     QVERIFY(caretShown());
 }
@@ -174,6 +188,7 @@ void TextBoxTest::flashTimePutBack() {
     QCOMPARE(hints()->cursorFlashTime(), 0);
     act(action);
     QCOMPARE(hints()->cursorFlashTime(), flashTime_);
+    QVERIFY2(followsTheDesktop(), "the desktop's setting no longer reaches the program");
 }
 
 void TextBoxTest::leftWhileBlinkingLeavesNoTimeout_data() {
@@ -216,6 +231,34 @@ void TextBoxTest::aDyingBoxHearsNoFlashTime() {
     QCOMPARE(hints()->cursorFlashTime(), flashTime_);
     QVERIFY2(heardByTheCaret == 0,
              "the flash time changed while the box's caret could still hear it, half destroyed");
+}
+
+void TextBoxTest::aFlashTimeOfZeroItDidNotSetStands_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("timeoutFirst");  // whether the box's timeout passes before it
+    for (const char* action : {"key press", "click", "focus away and back", "focus away"}) {
+        QTest::addRow("%s", action) << QString::fromLatin1(action) << false;
+        QTest::addRow("timeout, %s", action) << QString::fromLatin1(action) << true;
+    }
+}
+
+// A desktop set to "no blinking" gives a flash time of 0 (here set the way the program would set
+// its own): no input makes the caret blink then.
+void TextBoxTest::aFlashTimeOfZeroItDidNotSetStands() {
+    QFETCH(QString, action);
+    QFETCH(bool, timeoutFirst);
+    // A box has held the caret still and given the flash time back before.
+    stopCaret();
+    QTest::keyClick(box_, Qt::Key_End);
+    QCOMPARE(hints()->cursorFlashTime(), flashTime_);
+
+    hints()->setCursorFlashTime(0);
+    if (timeoutFirst)
+        stopCaret();
+    act(action);
+    const int flashTime = hints()->cursorFlashTime();
+    hints()->setCursorFlashTime(-1);
+    QVERIFY2(flashTime == 0, "the caret blinks although the flash time was 0");
 }
 
 QTEST_MAIN(TextBoxTest)
