@@ -42,6 +42,7 @@ private slots:
     void hiddenPanelTakesNoKeys();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
+    void holdingEnterPressesOnce();
     void menusFromTheKeyboard_data();
     void menusFromTheKeyboard();
     void panelHiddenAndShownFromTheKeyboard();
@@ -249,6 +250,21 @@ void KeyboardFocusTest::enterPressesTheFocusedButton() {
     child(*window, qPrintable(focused))->setFocus(Qt::TabFocusReason);
     press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(heard, pressed.isEmpty() ? QStringList() : QStringList{pressed});
+}
+
+// Held down, Enter repeats its key presses; the button is pressed once, as by Space.
+void KeyboardFocusTest::holdingEnterPressesOnce() {
+    auto* spin = child<QPushButton>(*window, "cmdSpin");
+    QSignalSpy clicks(spin, &QPushButton::clicked);
+    spin->setFocus(Qt::TabFocusReason);
+    for (const bool repeated : {false, true, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                        repeated);
+        QApplication::sendEvent(spin, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(spin, &release);
+    QCOMPARE(clicks.count(), 1);
 }
 
 // --- Menus ---------------------------------------------------------------------------------------
