@@ -8,6 +8,7 @@
 
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QStyle>
 
 #include "focus_ring_probe.h"
 #include "main_window/main_window_layout.h"
@@ -46,9 +47,14 @@ private slots:
     void menusFromTheKeyboard_data();
     void menusFromTheKeyboard();
     void panelHiddenAndShownFromTheKeyboard();
+    void menuBarDrawsItsCaptions();
+    void aPointerOverTheMenuBarHighlightsNothing();
+    void menuBarStyleGoesWithTheWindow();
     void focusCuesFollowTheKeyboard_data();
     void focusCuesFollowTheKeyboard();
-    void firstSightHasNoFocusCue();
+    void aMenusKeysAndClicksCountForItsWindow();
+    void noFocusCueWithoutTheKeyboard_data();
+    void noFocusCueWithoutTheKeyboard();
     void focusRingStandsOut_data();
     void focusRingStandsOut();
     void textBoxCaretClearOfTheRing();
@@ -104,6 +110,8 @@ void KeyboardFocusTest::step(const QString& what) {
         {"Tab", [this] { press(Qt::Key_Tab); }},
         {"ShiftTab", [this] { press(Qt::Key_Tab, Qt::ShiftModifier); }},
         {"Escape", [this] { press(Qt::Key_Escape); }},
+        {"Shift", [this] { press(Qt::Key_Shift); }},
+        {"Control", [this] { press(Qt::Key_Control); }},
         {"Right", [this] { press(Qt::Key_Right); }},
         {"Down", [this] { press(Qt::Key_Down); }},
         {"F10", [this] { press(Qt::Key_F10); }},
@@ -334,6 +342,42 @@ void KeyboardFocusTest::panelHiddenAndShownFromTheKeyboard() {
     QCOMPARE(focusName(), QStringLiteral("cmdExit"));
 }
 
+// Each caption of the menu bar is drawn: some of its pixels stand out from the ground.
+void KeyboardFocusTest::menuBarDrawsItsCaptions() {
+    const QImage bar = menuBar()->grab().toImage();
+    const qreal ratio = bar.devicePixelRatio();
+    for (QAction* menu : menuBar()->actions()) {
+        const QRect place = menuBar()->actionGeometry(menu);
+        const QRect pixels(place.topLeft() * ratio, place.size() * ratio);
+        const QColor ground = menuBar()->palette().color(QPalette::Window);
+        int standOut = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                standOut += whirlomat::contrastRatio(QColor(bar.pixel(x, y)), ground) >= 3.0;
+        QVERIFY2(standOut >= 10, qPrintable(menu->text() + QStringLiteral(" is not drawn")));
+    }
+}
+
+// Only the keyboard's highlight is drawn as pressed: a pointer resting on a caption leaves the
+// menu bar as it was.
+void KeyboardFocusTest::aPointerOverTheMenuBarHighlightsNothing() {
+    const QImage before = menuBar()->grab().toImage();
+    QAction* output = menuBar()->actions().at(0);
+    const QPoint over = menuBar()->actionGeometry(output).center();
+    QMouseEvent move(QEvent::MouseMove, over, menuBar()->mapToGlobal(over), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(menuBar(), &move);
+    QCOMPARE(menuBar()->activeAction(), output);
+    QVERIFY2(menuBar()->grab().toImage() == before, "the caption under the pointer is highlighted");
+}
+
+void KeyboardFocusTest::menuBarStyleGoesWithTheWindow() {
+    const QPointer<QStyle> style = menuBar()->style();
+    QVERIFY(style && style != QApplication::style());
+    window.reset();
+    QVERIFY2(style.isNull(), "the menu bar's style outlives its window");
+}
+
 // --- The focus ring ------------------------------------------------------------------------------
 
 void KeyboardFocusTest::focusCuesFollowTheKeyboard_data() {
@@ -352,6 +396,7 @@ void KeyboardFocusTest::focusCuesFollowTheKeyboard_data() {
     row("Tab, a click on Spin, Tab", {"Tab", "Click cmdSpin", "Tab"}, "cmdExit");
     row("a click on Zero, Space", {"Click cmdClear", "Space"}, "cmdClear");
     row("a click on Spin, Enter", {"Click cmdSpin", "Enter"}, "cmdSpin");
+    row("a click on Spin, Shift, Control", {"Click cmdSpin", "Shift", "Control"}, none);
     row("a click in a box", {"Tab", "Click txtMulti"}, none);
     row("a click in a box, typing", {"Click txtMulti", "Type5"}, "txtMulti");
     row("Tab, a click on a cell", {"Tab", "Click Label1(2)"}, none);
@@ -387,13 +432,44 @@ void KeyboardFocusTest::focusCuesFollowTheKeyboard() {
     QCOMPARE(ringed, ringOn.isEmpty() ? QStringList() : QStringList{ringOn});
 }
 
-// At start-up the slider has the focus and the window looks as if nothing had it.
-void KeyboardFocusTest::firstSightHasNoFocusCue() {
-    QCOMPARE(focusName(), QStringLiteral("sldSpeed"));
-    const QImage firstSight = window->grab().toImage();
-    child(*window, "sldSpeed")->clearFocus();
+// Keys and clicks in a menu count for the window it was opened from: its focus cues show after
+// a key there, and hide after a click.
+void KeyboardFocusTest::aMenusKeysAndClicksCountForItsWindow() {
+    using whirlomat::FocusCues;
+    QAction* visual = menuBar()->actions().at(1);
+    QTest::mouseClick(menuBar(), Qt::LeftButton, {}, menuBar()->actionGeometry(visual).center());
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    QVERIFY(!FocusCues::shown(*window));
+    QTest::keyClick(popup, Qt::Key_Down);
+    QVERIFY2(FocusCues::shown(*window), "a key in a menu leaves its window without focus cues");
+    QTest::mousePress(popup, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseRelease(popup, Qt::LeftButton, {}, QPoint(1, 1));
+    QVERIFY2(!FocusCues::shown(*window), "a click in a menu leaves its window's focus cues shown");
+    if ((popup = QApplication::activePopupWidget()))
+        popup->close();
+}
+
+void KeyboardFocusTest::noFocusCueWithoutTheKeyboard_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("start-up: the slider") << QStringList();
+    QTest::newRow("keys, then a click on a cell: Spin")
+        << strings({"Tab", "Tab", "Click Label1(2)"});
+}
+
+// The focused control looks as if nothing had the focus, to the style's own drawing too: at
+// start-up, and after a mouse press that moved no focus.
+void KeyboardFocusTest::noFocusCueWithoutTheKeyboard() {
+    QFETCH(QStringList, steps);
+    for (const QString& s : steps)
+        step(s);
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    const QImage shown = window->grab().toImage();
+    focused->clearFocus();
     QCOMPARE(focusName(), kNoFocus);
-    QVERIFY2(window->grab().toImage() == firstSight, "the focused slider is drawn as unfocused");
+    QVERIFY2(window->grab().toImage() == shown,
+             qPrintable(focused->objectName() + QStringLiteral(" is drawn as focused")));
 }
 
 void KeyboardFocusTest::focusRingStandsOut_data() {
