@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "toolkit/input/focus_ring.h"
 #include "toolkit/input/keyboard_focus.h"
 #include "widget_lookup.h"
 
@@ -62,6 +63,8 @@ private slots:
     void aHiddenControlNeverKeepsTheFocus();
     void theFocusFollowsASwap_data();
     void theFocusFollowsASwap();
+    void ringColourStandsOutMore_data();
+    void ringColourStandsOutMore();
 
 private:
     // A window holding a panel of kInPanel's controls and nothing else that takes the focus, as
@@ -261,6 +264,35 @@ void ToolkitInputTest::theFocusFollowsASwap() {
         QVERIFY2(stop == focusedAfter,
                  qPrintable(QStringLiteral("the focus stopped on %1 on its way to %2")
                                 .arg(stop, focusedAfter)));
+}
+
+void ToolkitInputTest::ringColourStandsOutMore_data() {
+    QTest::addColumn<QColor>("ground");
+    QTest::addColumn<double>("ratioToBlack");  // by the WCAG formula
+    QTest::addColumn<QColor>("ring");
+    const auto row = [](const char* name, QRgb ground, double ratioToBlack, Qt::GlobalColor ring) {
+        QTest::newRow(name) << QColor(ground) << ratioToBlack << QColor(ring);
+    };
+    row("white", 0xffffff, 21.0, Qt::black);
+    row("black", 0x000000, 1.0, Qt::white);
+    row("the panel's grey", 0xc0c0c0, 11.54, Qt::black);
+    // Either side of the grey that stands out from both alike, at 4.58:1.
+    row("a grey just lighter than even", 0x767676, 4.62, Qt::black);
+    row("a grey just darker than even", 0x757575, 4.56, Qt::white);
+    // A channel this dark counts in the formula's linear part.
+    row("nearly black", 0x0a0a0a, 1.06, Qt::white);
+    row("pure blue", 0x0000ff, 2.44, Qt::white);
+    row("pure yellow", 0xffff00, 19.56, Qt::black);
+}
+
+// The ring is black or white, whichever stands out more from the control's ground.
+void ToolkitInputTest::ringColourStandsOutMore() {
+    QFETCH(QColor, ground);
+    QFETCH(double, ratioToBlack);
+    QFETCH(QColor, ring);
+    QVERIFY2(qAbs(whirlomat::contrastRatio(ground, Qt::black) - ratioToBlack) < 0.01,
+             qPrintable(QString::number(whirlomat::contrastRatio(ground, Qt::black))));
+    QCOMPARE(whirlomat::FocusRing::ringColourOn(ground), ring);
 }
 
 QTEST_MAIN(ToolkitInputTest)
