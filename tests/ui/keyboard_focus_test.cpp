@@ -47,6 +47,7 @@ private slots:
     void menusFromTheKeyboard_data();
     void menusFromTheKeyboard();
     void panelHiddenAndShownFromTheKeyboard();
+    void holdingF10OpensTheMenuBarOnce();
     void menuBarDrawsItsCaptions();
     void aPointerOverTheMenuBarHighlightsNothing();
     void menuBarStyleGoesWithTheWindow();
@@ -340,6 +341,18 @@ void KeyboardFocusTest::panelHiddenAndShownFromTheKeyboard() {
     QVERIFY(!child(*window, "frmControl")->isHidden());
     QVERIFY(checked("mnuControlShow"));
     QCOMPARE(focusName(), QStringLiteral("cmdExit"));
+}
+
+// Held down, F10 repeats its key presses; the menu bar opens once and stays open.
+void KeyboardFocusTest::holdingF10OpensTheMenuBarOnce() {
+    for (const bool repeated : {false, true, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier, QString(), repeated);
+        QApplication::sendEvent(keyTarget(), &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F10, Qt::NoModifier);
+    QApplication::sendEvent(keyTarget(), &release);
+    QCOMPARE(activeMenu(), QStringLiteral("Output"));
+    QCOMPARE(focusName(), QStringLiteral("menuBar"));
 }
 
 // Each caption of the menu bar is drawn: some of its pixels stand out from the ground.
