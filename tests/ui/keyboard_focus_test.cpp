@@ -54,6 +54,9 @@ private slots:
     void focusCuesFollowTheKeyboard_data();
     void focusCuesFollowTheKeyboard();
     void aMenusKeysAndClicksCountForItsWindow();
+    void modifierKeysReachTheFocusedControl();
+    void anotherWindowLeavesTheCues();
+    void theStylesFocusCueFollowsTheRing();
     void noFocusCueWithoutTheKeyboard_data();
     void noFocusCueWithoutTheKeyboard();
     void focusRingStandsOut_data();
@@ -409,7 +412,9 @@ void KeyboardFocusTest::focusCuesFollowTheKeyboard_data() {
     row("Tab, a click on Spin, Tab", {"Tab", "Click cmdSpin", "Tab"}, "cmdExit");
     row("a click on Zero, Space", {"Click cmdClear", "Space"}, "cmdClear");
     row("a click on Spin, Enter", {"Click cmdSpin", "Enter"}, "cmdSpin");
+    // Shift, Control and the like change only what the next key does.
     row("a click on Spin, Shift, Control", {"Click cmdSpin", "Shift", "Control"}, none);
+    row("Tab, Shift, Control", {"Tab", "Shift", "Control"}, "txtInterval");
     row("a click in a box", {"Tab", "Click txtMulti"}, none);
     row("a click in a box, typing", {"Click txtMulti", "Type5"}, "txtMulti");
     row("Tab, a click on a cell", {"Tab", "Click Label1(2)"}, none);
@@ -461,6 +466,61 @@ void KeyboardFocusTest::aMenusKeysAndClicksCountForItsWindow() {
     QVERIFY2(!FocusCues::shown(*window), "a click in a menu leaves its window's focus cues shown");
     if ((popup = QApplication::activePopupWidget()))
         popup->close();
+}
+
+// The focus cues only look at the keys: every one reaches the control as before.
+void KeyboardFocusTest::modifierKeysReachTheFocusedControl() {
+    QWidget* slider = child(*window, "sldSpeed");
+    QStringList heard;
+    struct KeyLog : QObject {
+        QStringList* heard;
+        explicit KeyLog(QStringList* log) : heard(log) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress)
+                *heard << QKeySequence(static_cast<QKeyEvent*>(event)->key()).toString();
+            return false;
+        }
+    } log(&heard);
+    slider->installEventFilter(&log);
+    for (const Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_CapsLock, Qt::Key_Right})
+        QTest::keyClick(slider, key);
+    slider->removeEventFilter(&log);
+    QCOMPARE(heard.size(), 4);
+}
+
+// Input in another window of the program leaves this window's cues as they were.
+void KeyboardFocusTest::anotherWindowLeavesTheCues() {
+    press(Qt::Key_Tab);
+    QVERIFY(whirlomat::FocusCues::shown(*window));
+    QWidget other;
+    other.show();
+    QTest::mouseClick(&other, Qt::LeftButton);
+    QVERIFY2(whirlomat::FocusCues::shown(*window), "a click elsewhere hid this window's cues");
+}
+
+// The style draws its own focus indication from Qt's window attribute, which Qt 6.11 clears on
+// every focus move that Tab or a shortcut did not make (here cleared the same way, as the focus
+// leaves): the focus arriving puts the cues' state back on it.
+void KeyboardFocusTest::theStylesFocusCueFollowsTheRing() {
+    for (int tab = 0; tab < 5; ++tab)
+        press(Qt::Key_Tab);
+    QWidget* autoSpin = child(*window, "cmdAuto");
+    QCOMPARE(QApplication::focusWidget(), autoSpin);
+    struct ClearedOnLeaving : QObject {
+        QWidget* window;
+        explicit ClearedOnLeaving(QWidget* w) : window(w) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::FocusOut)
+                window->setAttribute(Qt::WA_KeyboardFocusChange, false);
+            return false;
+        }
+    } clearing(window.get());
+    autoSpin->installEventFilter(&clearing);
+    press(Qt::Key_Space);  // the partner takes the focus
+    autoSpin->removeEventFilter(&clearing);
+    QCOMPARE(focusName(), QStringLiteral("CmdPauseAuto"));
+    QVERIFY2(window->testAttribute(Qt::WA_KeyboardFocusChange),
+             "the style draws the focused button as if the keyboard had not been used");
 }
 
 void KeyboardFocusTest::noFocusCueWithoutTheKeyboard_data() {
