@@ -61,6 +61,7 @@ private slots:
     void noFocusCueWithoutTheKeyboard();
     void focusRingStandsOut_data();
     void focusRingStandsOut();
+    void sliderRingFollowsThePanelNotTheDesktop();
     void textBoxCaretClearOfTheRing();
     void sliderTickMarksWholeUnderTheRing();
 
@@ -596,6 +597,24 @@ void KeyboardFocusTest::focusRingStandsOut() {
         changed >= perimeter,
         qPrintable(
             QStringLiteral("%1 pixels changed by 3:1, %2 needed").arg(changed).arg(perimeter)));
+}
+
+// The slider draws no ground of its own: its ring is chosen against the grey panel behind it,
+// also when the desktop's palette is dark.
+void KeyboardFocusTest::sliderRingFollowsThePanelNotTheDesktop() {
+    const QPalette desktop = QApplication::palette();
+    // Qt hands a desktop's palette change to the windows as an event.
+    QApplication::setPalette(QPalette(QColor(0x2a, 0x2e, 0x32)));
+    QCoreApplication::processEvents();
+    auto* slider = child<QSlider>(*window, "sldSpeed");
+    whirlomat::FocusCues::setShown(*window, true);
+    slider->setFocus(Qt::OtherFocusReason);
+    const bool ringed = ringAround(*slider);
+    const QRgb ring = slider->grab().toImage().pixel(0, 0);
+    QApplication::setPalette(desktop);
+    QCoreApplication::processEvents();
+    QVERIFY(ringed);
+    QCOMPARE(QColor(ring), QColor(Qt::black));
 }
 
 // The caret, at the start and at the end of the text, is drawn inside the ring: what differs
