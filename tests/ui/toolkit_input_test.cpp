@@ -9,11 +9,14 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
 
+#include "toolkit/input/focus_cues.h"
 #include "toolkit/input/focus_ring.h"
 #include "toolkit/input/keyboard_focus.h"
 #include "widget_lookup.h"
@@ -65,6 +68,7 @@ private slots:
     void theFocusFollowsASwap();
     void ringColourStandsOutMore_data();
     void ringColourStandsOutMore();
+    void ringOnScreenAroundAControlThatRepaintsLittle();
 
 private:
     // A window holding a panel of kInPanel's controls and nothing else that takes the focus, as
@@ -264,6 +268,67 @@ void ToolkitInputTest::theFocusFollowsASwap() {
         QVERIFY2(stop == focusedAfter,
                  qPrintable(QStringLiteral("the focus stopped on %1 on its way to %2")
                                 .arg(stop, focusedAfter)));
+}
+
+namespace {
+
+// Some controls repaint only part of themselves when the focus comes or goes; this one its
+// corner.
+class CornerRepainting : public QWidget {
+public:
+    CornerRepainting() {
+        setFocusPolicy(Qt::StrongFocus);
+        setMinimumSize(60, 30);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::white); }
+    void focusInEvent(QFocusEvent*) override { update(QRect(0, 0, 2, 2)); }
+    void focusOutEvent(QFocusEvent*) override { update(QRect(0, 0, 2, 2)); }
+};
+
+}  // namespace
+
+// The ring as the screen shows it: whole once the focus has come and gone once it has left,
+// however little the control repaints of itself.
+void ToolkitInputTest::ringOnScreenAroundAControlThatRepaintsLittle() {
+    window_ = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window_.get());
+    auto* other = new QLineEdit;
+    auto* control = new CornerRepainting;
+    layout->addWidget(other);
+    layout->addWidget(control);
+    auto* ring = new whirlomat::FocusRing(window_.get());
+    ring->watch(*control);
+    whirlomat::FocusCues::setShown(*window_, true);
+    other->setFocus();
+    QVERIFY(showWindow());
+    // The band along the control's edge on screen, after the repaints asked for have been made.
+    const auto ringPixelsShown = [&] {
+        QCoreApplication::processEvents();
+        const QImage screen = window_->screen()->grabWindow(window_->winId()).toImage();
+        const qreal ratio = screen.devicePixelRatio();
+        const QRect place(control->mapTo(window_.get(), QPoint()) * ratio, control->size() * ratio);
+        const int band = qCeil(whirlomat::kFocusRingWidth * ratio);
+        int black = 0;
+        int all = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                if (x < place.left() + band || y < place.top() + band || x > place.right() - band ||
+                    y > place.bottom() - band) {
+                    ++all;
+                    black += screen.pixel(x, y) == qRgb(0, 0, 0);
+                }
+        return std::pair{black, all};
+    };
+    QCOMPARE(ringPixelsShown().first, 0);
+    control->setFocus(Qt::OtherFocusReason);
+    const auto [shown, all] = ringPixelsShown();
+    QVERIFY2(
+        shown == all,
+        qPrintable(QStringLiteral("%1 of %2 pixels of the ring on screen").arg(shown).arg(all)));
+    other->setFocus();
+    QVERIFY2(ringPixelsShown().first == 0, "the ring stays on screen after the focus has left");
 }
 
 void ToolkitInputTest::ringColourStandsOutMore_data() {
