@@ -303,13 +303,15 @@ void ToolkitInputTest::ringOnScreenAroundAControlThatRepaintsLittle() {
     whirlomat::FocusCues::setShown(*window_, true);
     other->setFocus();
     QVERIFY(showWindow());
-    // The band along the control's edge on screen, after the repaints asked for have been made.
+    if (window_->devicePixelRatio() != 1.0)
+        QSKIP("the offscreen platform grabs its screen in whole pixels of scale 1 only");
+    // The black pixels of the band along the control's edge on screen, and all of them, after
+    // the repaints asked for have been made.
     const auto ringPixelsShown = [&] {
         QCoreApplication::processEvents();
         const QImage screen = window_->screen()->grabWindow(window_->winId()).toImage();
-        const qreal ratio = screen.devicePixelRatio();
-        const QRect place(control->mapTo(window_.get(), QPoint()) * ratio, control->size() * ratio);
-        const int band = qCeil(whirlomat::kFocusRingWidth * ratio);
+        const QRect place(control->mapTo(window_.get(), QPoint()), control->size());
+        const int band = whirlomat::kFocusRingWidth;
         int black = 0;
         int all = 0;
         for (int y = place.top(); y <= place.bottom(); ++y)
