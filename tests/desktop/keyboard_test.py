@@ -136,8 +136,8 @@ class KeyboardProgram(Program):
     def wait_ring(self, names):
         sessions.wait_for(lambda: self.ringed() == names, TIMEOUT, f"the focus ring on {names}")
 
-    def click(self, name):
-        node = self.one(name, pyatspi.ROLE_PUSH_BUTTON)
+    def click(self, name, role=pyatspi.ROLE_PUSH_BUTTON):
+        node = self.one(name, role)
         box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         self.keyboard.click(box.x + box.width // 2, box.y + box.height // 2)
 
@@ -214,6 +214,10 @@ def a_click_hides_the_ring_until_the_next_key(program):
     assert program.focused() == "Zero", program.focused()
     program.key_then_focus("Tab", "Countdown")
     program.wait_ring(["Countdown"])
+    # A click on a caption repaints nothing of the focused button: the ring goes all the same.
+    program.click("Milli-seconds", None)
+    program.wait_ring([])
+    assert program.focused() == "Countdown", program.focused()
 
 
 def space_and_enter_press_spin_and_zero(program):

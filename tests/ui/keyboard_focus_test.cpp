@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QStyleFactory>
 
 #include "expected_main_window.h"
@@ -60,14 +61,25 @@ private slots:
     void hiddenPanelTakesNoKeys();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
+    void holdingEnterPressesOnce();
     void menusFromTheKeyboard_data();
     void menusFromTheKeyboard();
     void panelHiddenAndShownFromTheKeyboard();
+    void holdingF10OpensTheMenuBarOnce();
+    void menuBarDrawsItsCaptions();
+    void aPointerOverTheMenuBarHighlightsNothing();
+    void menuBarStyleGoesWithTheWindow();
     void focusCuesFollowTheKeyboard_data();
     void focusCuesFollowTheKeyboard();
-    void firstSightHasNoFocusCue();
+    void aMenusKeysAndClicksCountForItsWindow();
+    void modifierKeysReachTheFocusedControl();
+    void anotherWindowLeavesTheCues();
+    void theStylesFocusCueFollowsTheRing();
+    void noFocusCueWithoutTheKeyboard_data();
+    void noFocusCueWithoutTheKeyboard();
     void focusRingStandsOut_data();
     void focusRingStandsOut();
+    void sliderRingFollowsThePanelNotTheDesktop();
     void textBoxCaretClearOfTheRing();
     void sliderTickMarksWholeUnderTheRing();
     void aClickFocusesWhateverTheStyleSays();
@@ -122,6 +134,8 @@ void KeyboardFocusTest::step(const QString& what) {
         {"Tab", [this] { press(Qt::Key_Tab); }},
         {"ShiftTab", [this] { press(Qt::Key_Tab, Qt::ShiftModifier); }},
         {"Escape", [this] { press(Qt::Key_Escape); }},
+        {"Shift", [this] { press(Qt::Key_Shift); }},
+        {"Control", [this] { press(Qt::Key_Control); }},
         {"Right", [this] { press(Qt::Key_Right); }},
         {"Down", [this] { press(Qt::Key_Down); }},
         {"F10", [this] { press(Qt::Key_F10); }},
@@ -270,6 +284,21 @@ void KeyboardFocusTest::enterPressesTheFocusedButton() {
     QCOMPARE(heard, pressed.isEmpty() ? QStringList() : QStringList{pressed});
 }
 
+// Held down, Enter repeats its key presses; the button is pressed once, as by Space.
+void KeyboardFocusTest::holdingEnterPressesOnce() {
+    auto* spin = child<QPushButton>(*window, "cmdSpin");
+    QSignalSpy clicks(spin, &QPushButton::clicked);
+    spin->setFocus(Qt::TabFocusReason);
+    for (const bool repeated : {false, true, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                        repeated);
+        QApplication::sendEvent(spin, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(spin, &release);
+    QCOMPARE(clicks.count(), 1);
+}
+
 // --- Menus ---------------------------------------------------------------------------------------
 
 void KeyboardFocusTest::menusFromTheKeyboard_data() {
@@ -347,6 +376,54 @@ void KeyboardFocusTest::panelHiddenAndShownFromTheKeyboard() {
     QCOMPARE(focusName(), QStringLiteral("cmdExit"));
 }
 
+// Held down, F10 repeats its key presses; the menu bar opens once and stays open.
+void KeyboardFocusTest::holdingF10OpensTheMenuBarOnce() {
+    for (const bool repeated : {false, true, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier, QString(), repeated);
+        QApplication::sendEvent(keyTarget(), &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F10, Qt::NoModifier);
+    QApplication::sendEvent(keyTarget(), &release);
+    QCOMPARE(activeMenu(), QStringLiteral("Output"));
+    QCOMPARE(focusName(), QStringLiteral("menuBar"));
+}
+
+// Each caption of the menu bar is drawn: some of its pixels stand out from the ground.
+void KeyboardFocusTest::menuBarDrawsItsCaptions() {
+    const QImage bar = menuBar()->grab().toImage();
+    const qreal ratio = bar.devicePixelRatio();
+    for (QAction* menu : menuBar()->actions()) {
+        const QRect place = menuBar()->actionGeometry(menu);
+        const QRect pixels(place.topLeft() * ratio, place.size() * ratio);
+        const QColor ground = menuBar()->palette().color(QPalette::Window);
+        int standOut = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                standOut += whirlomat::contrastRatio(QColor(bar.pixel(x, y)), ground) >= 3.0;
+        QVERIFY2(standOut >= 10, qPrintable(menu->text() + QStringLiteral(" is not drawn")));
+    }
+}
+
+// Only the keyboard's highlight is drawn as pressed: a pointer resting on a caption leaves the
+// menu bar as it was.
+void KeyboardFocusTest::aPointerOverTheMenuBarHighlightsNothing() {
+    const QImage before = menuBar()->grab().toImage();
+    QAction* output = menuBar()->actions().at(0);
+    const QPoint over = menuBar()->actionGeometry(output).center();
+    QMouseEvent move(QEvent::MouseMove, over, menuBar()->mapToGlobal(over), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(menuBar(), &move);
+    QCOMPARE(menuBar()->activeAction(), output);
+    QVERIFY2(menuBar()->grab().toImage() == before, "the caption under the pointer is highlighted");
+}
+
+void KeyboardFocusTest::menuBarStyleGoesWithTheWindow() {
+    const QPointer<QStyle> style = menuBar()->style();
+    QVERIFY(style && style != QApplication::style());
+    window.reset();
+    QVERIFY2(style.isNull(), "the menu bar's style outlives its window");
+}
+
 // --- The focus ring ------------------------------------------------------------------------------
 
 void KeyboardFocusTest::focusCuesFollowTheKeyboard_data() {
@@ -365,6 +442,9 @@ void KeyboardFocusTest::focusCuesFollowTheKeyboard_data() {
     row("Tab, a click on Spin, Tab", {"Tab", "Click cmdSpin", "Tab"}, "cmdExit");
     row("a click on Zero, Space", {"Click cmdClear", "Space"}, "cmdClear");
     row("a click on Spin, Enter", {"Click cmdSpin", "Enter"}, "cmdSpin");
+    // Shift, Control and the like change only what the next key does.
+    row("a click on Spin, Shift, Control", {"Click cmdSpin", "Shift", "Control"}, none);
+    row("Tab, Shift, Control", {"Tab", "Shift", "Control"}, "txtInterval");
     row("a click in a box", {"Tab", "Click txtMulti"}, none);
     row("a click in a box, typing", {"Click txtMulti", "Type5"}, "txtMulti");
     row("Tab, a click on a cell", {"Tab", "Click Label1(2)"}, none);
@@ -400,13 +480,99 @@ void KeyboardFocusTest::focusCuesFollowTheKeyboard() {
     QCOMPARE(ringed, ringOn.isEmpty() ? QStringList() : QStringList{ringOn});
 }
 
-// At start-up the slider has the focus and the window looks as if nothing had it.
-void KeyboardFocusTest::firstSightHasNoFocusCue() {
-    QCOMPARE(focusName(), QStringLiteral("sldSpeed"));
-    const QImage firstSight = window->grab().toImage();
-    child(*window, "sldSpeed")->clearFocus();
+// Keys and clicks in a menu count for the window it was opened from: its focus cues show after
+// a key there, and hide after a click.
+void KeyboardFocusTest::aMenusKeysAndClicksCountForItsWindow() {
+    using whirlomat::FocusCues;
+    QAction* visual = menuBar()->actions().at(1);
+    QTest::mouseClick(menuBar(), Qt::LeftButton, {}, menuBar()->actionGeometry(visual).center());
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    QVERIFY(!FocusCues::shown(*window));
+    QTest::keyClick(popup, Qt::Key_Down);
+    QVERIFY2(FocusCues::shown(*window), "a key in a menu leaves its window without focus cues");
+    QTest::mousePress(popup, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseRelease(popup, Qt::LeftButton, {}, QPoint(1, 1));
+    QVERIFY2(!FocusCues::shown(*window), "a click in a menu leaves its window's focus cues shown");
+    if ((popup = QApplication::activePopupWidget()))
+        popup->close();
+}
+
+// The focus cues only look at the keys: every one reaches the control as before.
+void KeyboardFocusTest::modifierKeysReachTheFocusedControl() {
+    QWidget* slider = child(*window, "sldSpeed");
+    QStringList heard;
+    struct KeyLog : QObject {
+        QStringList* heard;
+        explicit KeyLog(QStringList* log) : heard(log) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress)
+                *heard << QKeySequence(static_cast<QKeyEvent*>(event)->key()).toString();
+            return false;
+        }
+    } log(&heard);
+    slider->installEventFilter(&log);
+    for (const Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_CapsLock, Qt::Key_Right})
+        QTest::keyClick(slider, key);
+    slider->removeEventFilter(&log);
+    QCOMPARE(heard.size(), 4);
+}
+
+// Input in another window of the program leaves this window's cues as they were.
+void KeyboardFocusTest::anotherWindowLeavesTheCues() {
+    press(Qt::Key_Tab);
+    QVERIFY(whirlomat::FocusCues::shown(*window));
+    QWidget other;
+    other.show();
+    QTest::mouseClick(&other, Qt::LeftButton);
+    QVERIFY2(whirlomat::FocusCues::shown(*window), "a click elsewhere hid this window's cues");
+}
+
+// The style draws its own focus indication from Qt's window attribute, which Qt 6.11 clears on
+// every focus move that Tab or a shortcut did not make (here cleared the same way, as the focus
+// leaves): the focus arriving puts the cues' state back on it.
+void KeyboardFocusTest::theStylesFocusCueFollowsTheRing() {
+    for (int tab = 0; tab < 5; ++tab)
+        press(Qt::Key_Tab);
+    QWidget* autoSpin = child(*window, "cmdAuto");
+    QCOMPARE(QApplication::focusWidget(), autoSpin);
+    struct ClearedOnLeaving : QObject {
+        QWidget* window;
+        explicit ClearedOnLeaving(QWidget* w) : window(w) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::FocusOut)
+                window->setAttribute(Qt::WA_KeyboardFocusChange, false);
+            return false;
+        }
+    } clearing(window.get());
+    autoSpin->installEventFilter(&clearing);
+    press(Qt::Key_Space);  // the partner takes the focus
+    autoSpin->removeEventFilter(&clearing);
+    QCOMPARE(focusName(), QStringLiteral("CmdPauseAuto"));
+    QVERIFY2(window->testAttribute(Qt::WA_KeyboardFocusChange),
+             "the style draws the focused button as if the keyboard had not been used");
+}
+
+void KeyboardFocusTest::noFocusCueWithoutTheKeyboard_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("start-up: the slider") << QStringList();
+    QTest::newRow("keys, then a click on a cell: Spin")
+        << strings({"Tab", "Tab", "Click Label1(2)"});
+}
+
+// The focused control looks as if nothing had the focus, to the style's own drawing too: at
+// start-up, and after a mouse press that moved no focus.
+void KeyboardFocusTest::noFocusCueWithoutTheKeyboard() {
+    QFETCH(QStringList, steps);
+    for (const QString& s : steps)
+        step(s);
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    const QImage shown = window->grab().toImage();
+    focused->clearFocus();
     QCOMPARE(focusName(), kNoFocus);
-    QVERIFY2(window->grab().toImage() == firstSight, "the focused slider is drawn as unfocused");
+    QVERIFY2(window->grab().toImage() == shown,
+             qPrintable(focused->objectName() + QStringLiteral(" is drawn as focused")));
 }
 
 void KeyboardFocusTest::focusRingStandsOut_data() {
@@ -474,6 +640,24 @@ void KeyboardFocusTest::focusRingStandsOut() {
         changed >= perimeter,
         qPrintable(
             QStringLiteral("%1 pixels changed by 3:1, %2 needed").arg(changed).arg(perimeter)));
+}
+
+// The slider draws no ground of its own: its ring is chosen against the grey panel behind it,
+// also when the desktop's palette is dark.
+void KeyboardFocusTest::sliderRingFollowsThePanelNotTheDesktop() {
+    const QPalette desktop = QApplication::palette();
+    // Qt hands a desktop's palette change to the windows as an event.
+    QApplication::setPalette(QPalette(QColor(0x2a, 0x2e, 0x32)));
+    QCoreApplication::processEvents();
+    auto* slider = child<QSlider>(*window, "sldSpeed");
+    whirlomat::FocusCues::setShown(*window, true);
+    slider->setFocus(Qt::OtherFocusReason);
+    const bool ringed = ringAround(*slider);
+    const QRgb ring = slider->grab().toImage().pixel(0, 0);
+    QApplication::setPalette(desktop);
+    QCoreApplication::processEvents();
+    QVERIFY(ringed);
+    QCOMPARE(QColor(ring), QColor(Qt::black));
 }
 
 // The caret, at the start and at the end of the text, is drawn inside the ring: what differs

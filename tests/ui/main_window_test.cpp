@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
+#include <QToolTip>
 #include <QtTest>
 
 #include "expected_main_window.h"
@@ -287,6 +288,19 @@ void MainWindowTest::controlProperties() {
         {"Shape1", ""}};
     for (const auto& [name, tip] : tips)
         QCOMPARE(child(*window, name)->toolTip(), QString::fromLatin1(tip));
+    // Shown where the pointer rests, as Qt asks a control for its tip.
+    for (const auto& [name, tip] : tips) {
+        QWidget* control = child(*window, name);
+        if (!*tip || !control->isVisibleTo(window.get()))
+            continue;
+        QToolTip::showText(QPoint(), QStringLiteral("none yet"));
+        const QPoint centre = control->rect().center();
+        QHelpEvent rest(QEvent::ToolTip, centre, control->mapToGlobal(centre));
+        QApplication::sendEvent(control, &rest);
+        QVERIFY2(QToolTip::isVisible() && QToolTip::text() == QString::fromLatin1(tip),
+                 qPrintable(QString::fromLatin1(name) + QStringLiteral(" shows no tip")));
+    }
+    QToolTip::hideText();
 
     const std::pair<const char*, int> limits[] = {
         {"txtStart", 5}, {"txtMulti", 3}, {"txtCopy", 9}, {"txtInterval", 4}, {"txtloop", 4}};

@@ -8,6 +8,7 @@
 // passes in one turn of the event loop.
 
 #include <QAbstractEventDispatcher>
+#include <QSignalSpy>
 #include <QStyleHints>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -32,6 +33,11 @@ private slots:
     void inputBlinksAgain();
     void flashTimePutBack_data();
     void flashTimePutBack();
+    void leftWhileBlinkingLeavesNoTimeout_data();
+    void leftWhileBlinkingLeavesNoTimeout();
+    void aDyingBoxHearsNoFlashTime();
+    void aFlashTimeOfZeroItDidNotSetStands_data();
+    void aFlashTimeOfZeroItDidNotSetStands();
 
 private:
     QStyleHints* hints() { return QGuiApplication::styleHints(); }
@@ -39,6 +45,9 @@ private:
     QList<int> timerIntervals() const;
     bool blinking() const { return timerIntervals().contains(flashTime_ / 2); }
     bool caretShown();
+    // Whether the program leaves the flash time to the desktop, as at start-up, so that a change
+    // of the desktop's setting shows: asking for the desktop's then changes nothing.
+    bool followsTheDesktop();
     void stopCaret();
     void act(const QString& action);
 
@@ -53,6 +62,7 @@ private:
 void TextBoxTest::initTestCase() {
     flashTime_ = hints()->cursorFlashTime();
     QVERIFY2(flashTime_ >= 2, "the platform blinks the caret");
+    QVERIFY(followsTheDesktop());
 }
 
 void TextBoxTest::init() {
@@ -97,6 +107,12 @@ bool TextBoxTest::caretShown() {
             if (shown.pixel(x, y) != noCaret_.pixel(x, y))
                 return true;
     return false;
+}
+
+bool TextBoxTest::followsTheDesktop() {
+    QSignalSpy changes(hints(), &QStyleHints::cursorFlashTimeChanged);
+    hints()->setCursorFlashTime(-1);
+    return changes.isEmpty();
 }
 
 void TextBoxTest::stopCaret() {
@@ -155,6 +171,7 @@ void TextBoxTest::inputBlinksAgain() {
     act(action);
     QVERIFY(box_->hasFocus());
     QCOMPARE(hints()->cursorFlashTime(), flashTime_);
+    QVERIFY2(followsTheDesktop(), "the desktop's setting no longer reaches the program");
     QVERIFY(blinking());
     QVERIFY(caretShown());
 }
@@ -171,6 +188,77 @@ void TextBoxTest::flashTimePutBack() {
     QCOMPARE(hints()->cursorFlashTime(), 0);
     act(action);
     QCOMPARE(hints()->cursorFlashTime(), flashTime_);
+    QVERIFY2(followsTheDesktop(), "the desktop's setting no longer reaches the program");
+}
+
+void TextBoxTest::leftWhileBlinkingLeavesNoTimeout_data() {
+    QTest::addColumn<QString>("action");
+    for (const char* action : {"focus away", "window closed"})
+        QTest::newRow(action) << QString::fromLatin1(action);
+}
+
+// A timeout still running for a box that has lost the focus would wake the program once more
+// for nothing.
+void TextBoxTest::leftWhileBlinkingLeavesNoTimeout() {
+    QFETCH(QString, action);
+    QVERIFY(blinking());
+    const int timeout = int(whirlomat::CaretBlinkTimeout::kDefaultTimeout.count());
+    QVERIFY(timerIntervals().contains(timeout));
+    act(action);
+    QVERIFY2(!timerIntervals().contains(timeout),
+             "the caret's timeout still runs for a box left or hidden");
+}
+
+// The flash time is put back only once the box's caret is gone: Qt after 6.4 tells the caret
+// of a change, and one told while its box is destroyed down to its QWidget part crashes the
+// program.
+void TextBoxTest::aDyingBoxHearsNoFlashTime() {
+    QObject* caret = nullptr;
+    for (QObject* child : box_->children())
+        if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0)
+            caret = child;
+    QVERIFY2(caret, "the box has a line control");
+    bool caretGone = false;
+    connect(caret, &QObject::destroyed, this, [&caretGone] { caretGone = true; });
+    int heardByTheCaret = 0;
+    const QMetaObject::Connection watch =
+        connect(hints(), &QStyleHints::cursorFlashTimeChanged, this,
+                [&caretGone, &heardByTheCaret] { heardByTheCaret += caretGone ? 0 : 1; });
+    stopCaret();
+    heardByTheCaret = 0;
+    delete box_;
+    disconnect(watch);
+    QCOMPARE(hints()->cursorFlashTime(), flashTime_);
+    QVERIFY2(heardByTheCaret == 0,
+             "the flash time changed while the box's caret could still hear it, half destroyed");
+}
+
+void TextBoxTest::aFlashTimeOfZeroItDidNotSetStands_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("timeoutFirst");  // whether the box's timeout passes before it
+    for (const char* action : {"key press", "click", "focus away and back", "focus away"}) {
+        QTest::addRow("%s", action) << QString::fromLatin1(action) << false;
+        QTest::addRow("timeout, %s", action) << QString::fromLatin1(action) << true;
+    }
+}
+
+// A desktop set to "no blinking" gives a flash time of 0 (here set the way the program would set
+// its own): no input makes the caret blink then.
+void TextBoxTest::aFlashTimeOfZeroItDidNotSetStands() {
+    QFETCH(QString, action);
+    QFETCH(bool, timeoutFirst);
+    // A box has held the caret still and given the flash time back before.
+    stopCaret();
+    QTest::keyClick(box_, Qt::Key_End);
+    QCOMPARE(hints()->cursorFlashTime(), flashTime_);
+
+    hints()->setCursorFlashTime(0);
+    if (timeoutFirst)
+        stopCaret();
+    act(action);
+    const int flashTime = hints()->cursorFlashTime();
+    hints()->setCursorFlashTime(-1);
+    QVERIFY2(flashTime == 0, "the caret blinks although the flash time was 0");
 }
 
 QTEST_MAIN(TextBoxTest)

@@ -9,11 +9,15 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
 
+#include "toolkit/input/focus_cues.h"
+#include "toolkit/input/focus_ring.h"
 #include "toolkit/input/keyboard_focus.h"
 #include "widget_lookup.h"
 
@@ -62,6 +66,9 @@ private slots:
     void aHiddenControlNeverKeepsTheFocus();
     void theFocusFollowsASwap_data();
     void theFocusFollowsASwap();
+    void ringColourStandsOutMore_data();
+    void ringColourStandsOutMore();
+    void ringOnScreenAroundAControlThatRepaintsLittle();
 
 private:
     // A window holding a panel of kInPanel's controls and nothing else that takes the focus, as
@@ -261,6 +268,98 @@ void ToolkitInputTest::theFocusFollowsASwap() {
         QVERIFY2(stop == focusedAfter,
                  qPrintable(QStringLiteral("the focus stopped on %1 on its way to %2")
                                 .arg(stop, focusedAfter)));
+}
+
+namespace {
+
+// Some controls repaint only part of themselves when the focus comes or goes; this one its
+// corner.
+class CornerRepainting : public QWidget {
+public:
+    CornerRepainting() {
+        setFocusPolicy(Qt::StrongFocus);
+        setMinimumSize(60, 30);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::white); }
+    void focusInEvent(QFocusEvent*) override { update(QRect(0, 0, 2, 2)); }
+    void focusOutEvent(QFocusEvent*) override { update(QRect(0, 0, 2, 2)); }
+};
+
+}  // namespace
+
+// The ring as the screen shows it: whole once the focus has come and gone once it has left,
+// however little the control repaints of itself.
+void ToolkitInputTest::ringOnScreenAroundAControlThatRepaintsLittle() {
+    window_ = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window_.get());
+    auto* other = new QLineEdit;
+    auto* control = new CornerRepainting;
+    layout->addWidget(other);
+    layout->addWidget(control);
+    auto* ring = new whirlomat::FocusRing(window_.get());
+    ring->watch(*control);
+    whirlomat::FocusCues::setShown(*window_, true);
+    other->setFocus();
+    QVERIFY(showWindow());
+    if (window_->devicePixelRatio() != 1.0)
+        QSKIP("the offscreen platform grabs its screen in whole pixels of scale 1 only");
+    // The black pixels of the band along the control's edge on screen, and all of them, after
+    // the repaints asked for have been made.
+    const auto ringPixelsShown = [&] {
+        QCoreApplication::processEvents();
+        const QImage screen = window_->screen()->grabWindow(window_->winId()).toImage();
+        const QRect place(control->mapTo(window_.get(), QPoint()), control->size());
+        const int band = whirlomat::kFocusRingWidth;
+        int black = 0;
+        int all = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                if (x < place.left() + band || y < place.top() + band || x > place.right() - band ||
+                    y > place.bottom() - band) {
+                    ++all;
+                    black += screen.pixel(x, y) == qRgb(0, 0, 0);
+                }
+        return std::pair{black, all};
+    };
+    QCOMPARE(ringPixelsShown().first, 0);
+    control->setFocus(Qt::OtherFocusReason);
+    const auto [shown, all] = ringPixelsShown();
+    QVERIFY2(
+        shown == all,
+        qPrintable(QStringLiteral("%1 of %2 pixels of the ring on screen").arg(shown).arg(all)));
+    other->setFocus();
+    QVERIFY2(ringPixelsShown().first == 0, "the ring stays on screen after the focus has left");
+}
+
+void ToolkitInputTest::ringColourStandsOutMore_data() {
+    QTest::addColumn<QColor>("ground");
+    QTest::addColumn<double>("ratioToBlack");  // by the WCAG formula
+    QTest::addColumn<QColor>("ring");
+    const auto row = [](const char* name, QRgb ground, double ratioToBlack, Qt::GlobalColor ring) {
+        QTest::newRow(name) << QColor(ground) << ratioToBlack << QColor(ring);
+    };
+    row("white", 0xffffff, 21.0, Qt::black);
+    row("black", 0x000000, 1.0, Qt::white);
+    row("the panel's grey", 0xc0c0c0, 11.54, Qt::black);
+    // Either side of the grey that stands out from both alike, at 4.58:1.
+    row("a grey just lighter than even", 0x767676, 4.62, Qt::black);
+    row("a grey just darker than even", 0x757575, 4.56, Qt::white);
+    // A channel this dark counts in the formula's linear part.
+    row("nearly black", 0x0a0a0a, 1.06, Qt::white);
+    row("pure blue", 0x0000ff, 2.44, Qt::white);
+    row("pure yellow", 0xffff00, 19.56, Qt::black);
+}
+
+// The ring is black or white, whichever stands out more from the control's ground.
+void ToolkitInputTest::ringColourStandsOutMore() {
+    QFETCH(QColor, ground);
+    QFETCH(double, ratioToBlack);
+    QFETCH(QColor, ring);
+    QVERIFY2(qAbs(whirlomat::contrastRatio(ground, Qt::black) - ratioToBlack) < 0.01,
+             qPrintable(QString::number(whirlomat::contrastRatio(ground, Qt::black))));
+    QCOMPARE(whirlomat::FocusRing::ringColourOn(ground), ring);
 }
 
 QTEST_MAIN(ToolkitInputTest)

@@ -41,9 +41,13 @@ bool CaretBlinkTimeout::eventFilter(QObject* watched, QEvent* event) {
     // A box whose QLineEdit part is already destroyed still gets its Hide and FocusOut. A flash
     // time changed now reaches its caret, which Qt after 6.4 (6.8 and 6.11, checked) tells its
     // dying line edit about: the destructor below puts it back once that caret is gone.
-    if (watched != &box_ || !qobject_cast<QLineEdit*>(watched))
-        return false;
-    switch (event->type()) {
+    if (watched == &box_ && qobject_cast<QLineEdit*>(watched))
+        followInput(event->type());
+    return false;
+}
+
+void CaretBlinkTimeout::followInput(QEvent::Type type) {
+    switch (type) {
         case QEvent::FocusIn:
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
@@ -61,7 +65,6 @@ bool CaretBlinkTimeout::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
     }
-    return false;
 }
 
 void CaretBlinkTimeout::stop() {

@@ -17,6 +17,7 @@
 // focus stops its caret by setting that to 0 (which leaves the caret drawn), and puts the old
 // value back on the next input, when it loses the focus, is hidden or goes away.
 
+#include <QEvent>
 #include <QObject>
 #include <QTimer>
 #include <chrono>
@@ -41,11 +42,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void followInput(QEvent::Type type);
     void stop();
     void resume();
 
     QLineEdit& box_;
-    QTimer timeout_;
+    // A child, so that it counts among the timers the box owns, which can wake the program.
+    QTimer timeout_{this};
 };
 
 }  // namespace whirlomat

@@ -49,15 +49,19 @@ void HiddenFocusGuard::dropFocusFromHidden(QWidget* now) {
 }
 
 bool HiddenFocusGuard::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &panel_ || !programmed(*event))
-        return false;
+    if (watched == &panel_ && programmed(*event))
+        panelShownOrHidden(event->type());
+    return false;
+}
+
+void HiddenFocusGuard::panelShownOrHidden(QEvent::Type type) {
     QWidget* focused = panel_.window()->focusWidget();
     const bool focusInPanel = focused && panel_.isAncestorOf(focused);
-    if (event->type() == QEvent::Hide && panel_.isHidden() && focusInPanel) {
+    if (type == QEvent::Hide && panel_.isHidden() && focusInPanel) {
         // Qt would only look for a visible control to move it to, find none and leave it here.
         lastInPanel_ = focused;
         focused->clearFocus();
-    } else if (event->type() == QEvent::Show && !(focusInPanel && focused->isVisible())) {
+    } else if (type == QEvent::Show && !(focusInPanel && focused->isVisible())) {
         QWidget* target = lastInPanel_ && lastInPanel_->isVisible() && lastInPanel_->isEnabled()
                               ? lastInPanel_.data()
                               : nullptr;
@@ -67,7 +71,6 @@ bool HiddenFocusGuard::eventFilter(QObject* watched, QEvent* event) {
         if (target)
             target->setFocus(Qt::OtherFocusReason);
     }
-    return false;
 }
 
 // --- Swapped partners ----------------------------------------------------------------------------
@@ -85,35 +88,38 @@ bool FocusFollowsSwap::eventFilter(QObject* watched, QEvent* event) {
     QAbstractButton& partner = watched == &first_ ? second_ : first_;
     if (event->type() == QEvent::Hide && button.isHidden() &&
         button.window()->focusWidget() == &button) {
-        if (partner.isVisible()) {
+        if (partner.isVisible())
             partner.setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-        // The partner is shown next. Until then no one has the focus, so it never stops on the
-        // control after this one in the tab order on the way.
-        waiting_ = &partner;
-        button.clearFocus();
-        // Should the partner stay hidden, the focus goes on in the tab order after all.
-        QMetaObject::invokeMethod(
-            this,
-            [this, from = QPointer<QWidget>(&button)] {
-                if (!waiting_ || !from || from->window()->focusWidget())
-                    return;
-                waiting_ = nullptr;
-                for (QWidget* next = from->nextInFocusChain(); next != from;
-                     next = next->nextInFocusChain())
-                    if (takesTabFocus(*next)) {
-                        next->setFocus(Qt::TabFocusReason);
-                        break;
-                    }
-            },
-            Qt::QueuedConnection);
+        else
+            waitForPartner(button, partner);
     } else if (event->type() == QEvent::Show && waiting_ == &button) {
         waiting_ = nullptr;
         if (!button.window()->focusWidget())
             button.setFocus(Qt::OtherFocusReason);
     }
     return false;
+}
+
+void FocusFollowsSwap::waitForPartner(QAbstractButton& button, QAbstractButton& partner) {
+    // The partner is shown next. Until then no one has the focus, so it never stops on the
+    // control after this one in the tab order on the way.
+    waiting_ = &partner;
+    button.clearFocus();
+    // Should the partner stay hidden, the focus goes on in the tab order after all.
+    QMetaObject::invokeMethod(
+        this,
+        [this, from = QPointer<QWidget>(&button)] {
+            if (!waiting_ || !from || from->window()->focusWidget())
+                return;
+            waiting_ = nullptr;
+            for (QWidget* next = from->nextInFocusChain(); next != from;
+                 next = next->nextInFocusChain())
+                if (takesTabFocus(*next)) {
+                    next->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+        },
+        Qt::QueuedConnection);
 }
 
 // --- Enter ---------------------------------------------------------------------------------------

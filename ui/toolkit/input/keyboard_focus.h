@@ -12,6 +12,7 @@
 // the key focus, a button that hides itself hands the focus to the partner shown in its place,
 // Enter presses the focused button, and the menu bar opens from the keyboard.
 
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <vector>
@@ -35,6 +36,7 @@ protected:
 
 private:
     void dropFocusFromHidden(QWidget* now);
+    void panelShownOrHidden(QEvent::Type type);
 
     QWidget& panel_;
     std::vector<QWidget*> tabOrder_;
@@ -52,6 +54,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void waitForPartner(QAbstractButton& button, QAbstractButton& partner);
+
     QAbstractButton& first_;
     QAbstractButton& second_;
     QPointer<QWidget> waiting_;  // the partner that takes the focus when it is shown
