@@ -83,6 +83,7 @@ private slots:
     void textBoxCaretClearOfTheRing();
     void sliderTickMarksWholeUnderTheRing();
     void aClickFocusesWhateverTheStyleSays();
+    void theMenuBarOpensFromTheKeyboardWhateverTheStyleAsks();
 
 private:
     QWidget* keyTarget() {
@@ -724,6 +725,23 @@ void KeyboardFocusTest::aClickFocusesWhateverTheStyleSays() {
     QApplication::setStyle(desktopStyle);
     QCOMPARE(focused, (QStringList{QStringLiteral("cmdClear"), QStringLiteral("sldSpeed"),
                                    QStringLiteral("cmdSpin")}));
+}
+
+// Some desktop styles do not ask for the menu bar's keyboard mode: F10 opens it all the same.
+void KeyboardFocusTest::theMenuBarOpensFromTheKeyboardWhateverTheStyleAsks() {
+    const QString desktopStyle = QApplication::style()->name();
+    window.reset();
+    QCoreApplication::addLibraryPath(QStringLiteral(WHIRLOMAT_TEST_PLUGINS));
+    QStyle* style = QStyleFactory::create(QStringLiteral("NoAltMenus"));
+    QVERIFY2(style, "the test's style plugin was not found");
+    QVERIFY(!style->styleHint(QStyle::SH_MenuBar_AltKeyNavigation));
+    QApplication::setStyle(style);
+    init();
+    press(Qt::Key_F10);
+    const QString opened = activeMenu();
+    window.reset();
+    QApplication::setStyle(desktopStyle);
+    QCOMPARE(opened, QStringLiteral("Output"));
 }
 
 QTEST_MAIN(KeyboardFocusTest)
