@@ -4,13 +4,15 @@
 
 // A picture label reads its file only when it is first seen, shown or rendered: what the file
 // holds then is what it shows, stretched to its size. A file that is missing or is no picture
-// leaves it blank, and nothing else happens.
+// leaves it blank, and nothing else happens. A colour panel shows a new ground at once.
 
 #include <QFile>
 #include <QImage>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "toolkit/controls/colour_panel.h"
 #include "toolkit/controls/picture_label.h"
 
 using whirlomat::PictureLabel;
@@ -39,6 +41,7 @@ class ToolkitControlsTest : public QObject {
 private slots:
     void aPictureIsReadWhenFirstSeen_data();
     void aPictureIsReadWhenFirstSeen();
+    void aPanelsNewGroundShowsAtOnce();
 };
 
 void ToolkitControlsTest::aPictureIsReadWhenFirstSeen_data() {
@@ -89,6 +92,22 @@ void ToolkitControlsTest::aPictureIsReadWhenFirstSeen() {
         QVERIFY2(left != kLeft && right != kRight, "a blank label shows no picture");
         QCOMPARE(left, right);
     }
+}
+
+// As a scheme sets the digit panel's ground while it is on screen: what the screen shows after one
+// turn of the event loop.
+void ToolkitControlsTest::aPanelsNewGroundShowsAtOnce() {
+    whirlomat::ColourPanel panel;
+    panel.resize(kLabelSize);
+    panel.setBackgroundColour(0x00800000);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCoreApplication::processEvents();
+    panel.setBackgroundColour(0x00008000);
+    QCoreApplication::processEvents();
+    const QImage screen = panel.screen()->grabWindow(panel.winId()).toImage();
+    QCOMPARE(screen.pixelColor(kLabelSize.width() / 2, kLabelSize.height() / 2),
+             whirlomat::resolveColour(0x00008000, panel.palette()));
 }
 
 QTEST_MAIN(ToolkitControlsTest)
