@@ -29,6 +29,8 @@ private slots:
     void newColoursShowAtOnce_data();
     void newColoursShowAtOnce();
     void theLiftAllowsForEveryDigit();
+    void liftedByWhatItWouldOverhang_data();
+    void liftedByWhatItWouldOverhang();
     void captionStandsWhereItsAlignmentSays_data();
     void captionStandsWhereItsAlignmentSays();
     void assistiveTechnologyReadsTheCaption_data();
@@ -208,6 +210,45 @@ void CaptionLabelTest::theLiftAllowsForEveryDigit() {
     const int alone = sevensBottom(QStringLiteral("7"));
     QVERIFY(alone > 0);
     QCOMPARE(sevensBottom(QStringLiteral("79")), alone);
+}
+
+void CaptionLabelTest::liftedByWhatItWouldOverhang_data() {
+    QTest::addColumn<int>("rowsShort");  // of the height the digits' ink needs
+    QTest::addColumn<int>("lift");
+    QTest::newRow("room to spare") << -20 << 0;
+    QTest::newRow("just room, with the row of the antialiased edge") << 0 << 0;
+    QTest::newRow("a row short") << 1 << 1;
+    QTest::newRow("three rows short") << 3 << 3;
+}
+
+// A caption stands one ascent down from the top of a label tall enough for the ink of every digit
+// and one row more; in a shorter one it is lifted by the rows it would overhang.
+void CaptionLabelTest::liftedByWhatItWouldOverhang() {
+    QFETCH(int, rowsShort);
+    QFETCH(int, lift);
+    QFont font;
+    font.setPixelSize(60);
+    const QFontMetricsF metrics(font);
+    QRectF ink;
+    for (const QChar digit : QStringLiteral("0123456789"))
+        ink = ink.united(metrics.tightBoundingRect(digit));
+    const int needed = static_cast<int>(std::ceil(metrics.ascent() + ink.bottom())) + 1;
+    const auto inkTop = [&font](int height) {
+        CaptionLabel label;
+        label.setFont(font);
+        label.resize(80, height);
+        label.setCaption(QStringLiteral("7"));
+        const QImage picture = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb ground = picture.pixel(picture.width() - 1, picture.height() - 1);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) != ground)
+                    return y;
+        return -1;
+    };
+    const int unlifted = inkTop(needed + 40);
+    QVERIFY(unlifted > 3);
+    QCOMPARE(inkTop(needed - rowsShort), unlifted - lift);
 }
 
 void CaptionLabelTest::captionStandsWhereItsAlignmentSays_data() {
