@@ -4,7 +4,8 @@
 
 // A picture label reads its file only when it is first seen, shown or rendered: what the file
 // holds then is what it shows, stretched to its size. A file that is missing or is no picture
-// leaves it blank, and nothing else happens. A colour panel shows a new ground at once.
+// leaves it blank, and nothing else happens. A colour panel shows a new ground at once; a grid
+// shape draws the classic cross-hatch.
 
 #include <QFile>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QtTest>
 
 #include "toolkit/controls/colour_panel.h"
+#include "toolkit/controls/grid_shape.h"
 #include "toolkit/controls/picture_label.h"
 
 using whirlomat::PictureLabel;
@@ -42,6 +44,7 @@ private slots:
     void aPictureIsReadWhenFirstSeen_data();
     void aPictureIsReadWhenFirstSeen();
     void aPanelsNewGroundShowsAtOnce();
+    void aGridIsTheClassicCrossHatch();
 };
 
 void ToolkitControlsTest::aPictureIsReadWhenFirstSeen_data() {
@@ -108,6 +111,39 @@ void ToolkitControlsTest::aPanelsNewGroundShowsAtOnce() {
     const QImage screen = panel.screen()->grabWindow(panel.winId()).toImage();
     QCOMPARE(screen.pixelColor(kLabelSize.width() / 2, kLabelSize.height() / 2),
              whirlomat::resolveColour(0x00008000, panel.palette()));
+}
+
+// A line every 8 pixels, the vertical ones 4 and the horizontal ones 3 pixels in from the edge, and
+// an outline; "#" is a pixel of the grid's colour, along the row and the column just inside the
+// outline, and along the outline.
+void ToolkitControlsTest::aGridIsTheClassicCrossHatch() {
+    const QSize size(45, 30);
+    whirlomat::GridShape grid(Qt::black);
+    grid.resize(size);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    grid.render(&image, {}, {}, QWidget::DrawChildren);
+    const auto line = [&image](QPoint from, QPoint step, int count) {
+        QString pixels;
+        for (QPoint at = from; count-- > 0; at += step)
+            pixels += image.pixel(at) == QColor(Qt::black).rgb() ? u'#' : u'.';
+        return pixels;
+    };
+    const auto every8 = [](int count, int first) {
+        QString pixels;
+        for (int i = 1; i <= count; ++i)
+            pixels += i % 8 == first ? u'#' : u'.';
+        return pixels;
+    };
+    const int across = size.width() - 2;
+    const int down = size.height() - 2;
+    QCOMPARE(line({1, 1}, {1, 0}, across), every8(across, 4));
+    QCOMPARE(line({1, 1}, {0, 1}, down), every8(down, 3));
+    const QString full = QString(size.width(), u'#');
+    QCOMPARE(line({0, 0}, {1, 0}, size.width()), full);
+    QCOMPARE(line({0, size.height() - 1}, {1, 0}, size.width()), full);
+    QCOMPARE(line({0, 0}, {0, 1}, size.height()), QString(size.height(), u'#'));
+    QCOMPARE(line({size.width() - 1, 0}, {0, 1}, size.height()), QString(size.height(), u'#'));
 }
 
 QTEST_MAIN(ToolkitControlsTest)
