@@ -7,6 +7,7 @@
 // leaves it blank, and nothing else happens. A colour panel shows a new ground at once; a grid
 // shape draws the classic cross-hatch.
 
+#include <QAccessible>
 #include <QFile>
 #include <QImage>
 #include <QScreen>
@@ -80,6 +81,11 @@ void ToolkitControlsTest::aPictureIsReadWhenFirstSeen() {
     }
     if (shown) {
         label.show();
+        // Read as it is shown, before its first paint: a screen reader asking then hears of an
+        // image, as ever after.
+        QCOMPARE(!label.pixmap().isNull(), stretchedPicture);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&label)->role() == QAccessible::Graphic,
+                 stretchedPicture);
         QVERIFY(QTest::qWaitForWindowExposed(&label));
     }
 
