@@ -5,18 +5,21 @@
 // A picture label reads its file only when it is first seen, shown or rendered: what the file
 // holds then is what it shows, stretched to its size. A file that is missing or is no picture
 // leaves it blank, and nothing else happens. A colour panel shows a new ground at once; a grid
-// shape draws the classic cross-hatch.
+// shape draws the classic cross-hatch; a selection slider highlights its selection along its
+// channel.
 
 #include <QAccessible>
 #include <QFile>
 #include <QImage>
 #include <QScreen>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "toolkit/controls/colour_panel.h"
 #include "toolkit/controls/grid_shape.h"
 #include "toolkit/controls/picture_label.h"
+#include "toolkit/controls/selection_slider.h"
 
 using whirlomat::PictureLabel;
 
@@ -38,6 +41,29 @@ QImage twoColourPicture() {
 
 }  // namespace
 
+// Where the style puts the channel and the handle's centre for a value.
+class ProbedSlider : public whirlomat::SelectionSlider {
+public:
+    ProbedSlider() : SelectionSlider(Qt::Horizontal) {}
+    int handleCentre(int value) const {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.sliderPosition = value;
+        return style()
+            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this)
+            .center()
+            .x();
+    }
+    int channelMiddle() const {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return style()
+            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this)
+            .center()
+            .y();
+    }
+};
+
 class ToolkitControlsTest : public QObject {
     Q_OBJECT
 
@@ -46,6 +72,7 @@ private slots:
     void aPictureIsReadWhenFirstSeen();
     void aPanelsNewGroundShowsAtOnce();
     void aGridIsTheClassicCrossHatch();
+    void aSelectionIsHighlightedAlongTheChannel();
 };
 
 void ToolkitControlsTest::aPictureIsReadWhenFirstSeen_data() {
@@ -150,6 +177,38 @@ void ToolkitControlsTest::aGridIsTheClassicCrossHatch() {
     QCOMPARE(line({0, size.height() - 1}, {1, 0}, size.width()), full);
     QCOMPARE(line({0, 0}, {0, 1}, size.height()), QString(size.height(), u'#'));
     QCOMPARE(line({size.width() - 1, 0}, {0, 1}, size.height()), QString(size.height(), u'#'));
+}
+
+// As the display window shows the part of the interval left, while it is on screen: "#" is the
+// highlight along the middle of the channel, at 0, 10, ... 100.
+void ToolkitControlsTest::aSelectionIsHighlightedAlongTheChannel() {
+    ProbedSlider slider;
+    slider.resize(320, 40);
+    slider.setRange(0, 100);
+    slider.setTickPosition(QSlider::TicksBothSides);
+    slider.setTickInterval(10);
+    slider.setValue(0);
+    slider.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&slider));
+    const auto band = [&slider] {
+        QCoreApplication::processEvents();
+        const QImage screen = slider.screen()->grabWindow(slider.winId()).toImage();
+        const QRgb highlight = slider.palette().color(QPalette::Highlight).rgb();
+        QString shown;
+        // Between the marks, clear of the handle at 0.
+        for (int value = 15; value < 100; value += 10)
+            shown += screen.pixel(slider.handleCentre(value), slider.channelMiddle()) == highlight
+                         ? u'#'
+                         : u'.';
+        return shown;
+    };
+    QCOMPARE(band(), QStringLiteral("........."));
+    slider.setSelectionLength(40);
+    QCOMPARE(band(), QStringLiteral("###......"));
+    slider.setSelectionStart(30);
+    QCOMPARE(band(), QStringLiteral("..####..."));
+    slider.setSelectionLength(100);
+    QCOMPARE(band(), QStringLiteral("..#######"));
 }
 
 QTEST_MAIN(ToolkitControlsTest)
