@@ -20,6 +20,9 @@
 #include "toolkit/controls/grid_shape.h"
 #include "toolkit/controls/picture_label.h"
 #include "toolkit/controls/selection_slider.h"
+#include "toolkit/controls/tick_slider.h"
+#include "toolkit/input/focus_ring.h"
+#include "toolkit/painting/outline_colour.h"
 
 using whirlomat::PictureLabel;
 
@@ -54,6 +57,11 @@ public:
             .center()
             .x();
     }
+    int metric(QStyle::PixelMetric metric) const {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return style()->pixelMetric(metric, &option, this);
+    }
     int channelMiddle() const {
         QStyleOptionSlider option;
         initStyleOption(&option);
@@ -73,6 +81,8 @@ private slots:
     void aPanelsNewGroundShowsAtOnce();
     void aGridIsTheClassicCrossHatch();
     void aSelectionIsHighlightedAlongTheChannel();
+    void tickMarksStandClearOfTheFocusRing();
+    void withoutMarksATickSliderIsQts();
 };
 
 void ToolkitControlsTest::aPictureIsReadWhenFirstSeen_data() {
@@ -209,6 +219,59 @@ void ToolkitControlsTest::aSelectionIsHighlightedAlongTheChannel() {
     QCOMPARE(band(), QStringLiteral("..####..."));
     slider.setSelectionLength(100);
     QCOMPARE(band(), QStringLiteral("..#######"));
+}
+
+// A mark at the handle's centre for every tick, in the style's outline colour, as long as the style
+// makes them and the end marks a pixel longer, all clear of the band the focus ring covers: "#" is
+// a mark in a row of pixels, at 0, 10, ... 100, counted from each edge.
+void ToolkitControlsTest::tickMarksStandClearOfTheFocusRing() {
+    using whirlomat::kFocusRingWidth;
+    ProbedSlider slider;
+    slider.resize(320, 40);
+    slider.setRange(0, 100);
+    slider.setTickPosition(QSlider::TicksBothSides);
+    slider.setTickInterval(10);
+    slider.setValue(55);  // the handle between two marks
+    const QImage picture = slider.grab().toImage();
+    const QRgb outline = whirlomat::outlineColour(slider.palette()).rgb();
+    const int handle = slider.metric(QStyle::PM_SliderLength);
+    const int reach = slider.metric(QStyle::PM_SliderTickmarkOffset);
+    QVERIFY(reach >= 2 && kFocusRingWidth + reach + 2 < slider.height() / 2 - 4);
+    const auto marks = [&](int row) {
+        QString shown;
+        for (int value = 0; value <= 100; value += 10) {
+            const int x = QStyle::sliderPositionFromValue(0, 100, value, slider.width() - handle) +
+                          handle / 2;
+            shown += picture.pixel(x, row) == outline ? u'#' : u'.';
+        }
+        return shown;
+    };
+    const QString none(11, u'.');
+    const QString ends = QStringLiteral("#.........#");
+    const QString all(11, u'#');
+    const int bottom = slider.height() - 1;
+    QCOMPARE(marks(kFocusRingWidth), none);
+    QCOMPARE(marks(bottom - kFocusRingWidth), none);
+    QCOMPARE(marks(kFocusRingWidth + 1), ends);
+    QCOMPARE(marks(bottom - kFocusRingWidth - 1), ends);
+    for (int row = kFocusRingWidth + 2; row <= kFocusRingWidth + reach; ++row) {
+        QCOMPARE(marks(row), all);
+        QCOMPARE(marks(bottom - row), all);
+    }
+    QCOMPARE(marks(kFocusRingWidth + reach + 1), none);
+    QCOMPARE(marks(bottom - kFocusRingWidth - reach - 1), none);
+}
+
+// Channel and handle are the style's: without marks, the slider as Qt's own draws it.
+void ToolkitControlsTest::withoutMarksATickSliderIsQts() {
+    whirlomat::TickSlider ours(Qt::Horizontal);
+    QSlider qts(Qt::Horizontal);
+    for (QSlider* slider : {static_cast<QSlider*>(&ours), &qts}) {
+        slider->resize(320, 40);
+        slider->setRange(0, 100);
+        slider->setValue(55);
+    }
+    QCOMPARE(ours.grab().toImage(), qts.grab().toImage());
 }
 
 QTEST_MAIN(ToolkitControlsTest)
