@@ -219,6 +219,28 @@ void ToolkitControlsTest::aSelectionIsHighlightedAlongTheChannel() {
     QCOMPARE(band(), QStringLiteral("..####..."));
     slider.setSelectionLength(100);
     QCOMPARE(band(), QStringLiteral("..#######"));
+
+    // From the handle's centre at the start to its centre at the end, and 5 pixels high.
+    slider.setSelectionLength(40);
+    QCoreApplication::processEvents();
+    const QImage screen = slider.screen()->grabWindow(slider.winId()).toImage();
+    const QRgb highlight = slider.palette().color(QPalette::Highlight).rgb();
+    const int handle = slider.metric(QStyle::PM_SliderLength);
+    const auto centre = [&slider, handle](int value) {
+        return QStyle::sliderPositionFromValue(0, 100, value, slider.width() - handle) + handle / 2;
+    };
+    const int middle = slider.channelMiddle();
+    QList<int> columns;
+    for (int x = 0; x < screen.width(); ++x)
+        if (screen.pixel(x, middle) == highlight)
+            columns << x;
+    QVERIFY(!columns.isEmpty());
+    QCOMPARE(std::pair(columns.first(), columns.last()), std::pair(centre(30), centre(70)));
+    QList<int> rows;
+    for (int y = 0; y < screen.height(); ++y)
+        if (screen.pixel(centre(50), y) == highlight)
+            rows << y;
+    QCOMPARE(rows, (QList<int>{middle - 2, middle - 1, middle, middle + 1, middle + 2}));
 }
 
 // A mark at the handle's centre for every tick, in the style's outline colour, as long as the style
