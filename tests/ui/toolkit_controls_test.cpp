@@ -81,6 +81,7 @@ private slots:
     void aPanelsNewGroundShowsAtOnce();
     void aGridIsTheClassicCrossHatch();
     void aSelectionIsHighlightedAlongTheChannel();
+    void tickMarksStandClearOfTheFocusRing_data();
     void tickMarksStandClearOfTheFocusRing();
     void withoutMarksATickSliderIsQts();
 };
@@ -243,17 +244,29 @@ void ToolkitControlsTest::aSelectionIsHighlightedAlongTheChannel() {
     QCOMPARE(rows, (QList<int>{middle - 2, middle - 1, middle, middle + 1, middle + 2}));
 }
 
+void ToolkitControlsTest::tickMarksStandClearOfTheFocusRing_data() {
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("tickInterval");
+    QTest::addColumn<int>("value");
+    QTest::newRow("every 10 of 100, the handle between two marks") << 100 << 10 << 55;
+    QTest::newRow("every 1 of 10, as the display window's") << 10 << 1 << 0;
+}
+
 // A mark at the handle's centre for every tick, in the style's outline colour, as long as the style
 // makes them and the end marks a pixel longer, all clear of the band the focus ring covers: "#" is
-// a mark in a row of pixels, at 0, 10, ... 100, counted from each edge.
+// a mark in a row of pixels, at each of the ten ticks and the end, counted from each edge.
 void ToolkitControlsTest::tickMarksStandClearOfTheFocusRing() {
+    QFETCH(int, maximum);
+    QFETCH(int, tickInterval);
+    QFETCH(int, value);
     using whirlomat::kFocusRingWidth;
     ProbedSlider slider;
     slider.resize(320, 40);
-    slider.setRange(0, 100);
+    slider.setRange(0, maximum);
+    slider.setPageStep(maximum / 2);  // the marks' step where there is no tick interval
     slider.setTickPosition(QSlider::TicksBothSides);
-    slider.setTickInterval(10);
-    slider.setValue(55);  // the handle between two marks
+    slider.setTickInterval(tickInterval);
+    slider.setValue(value);
     const QImage picture = slider.grab().toImage();
     const QRgb outline = whirlomat::outlineColour(slider.palette()).rgb();
     const int handle = slider.metric(QStyle::PM_SliderLength);
@@ -261,9 +274,10 @@ void ToolkitControlsTest::tickMarksStandClearOfTheFocusRing() {
     QVERIFY(reach >= 2 && kFocusRingWidth + reach + 2 < slider.height() / 2 - 4);
     const auto marks = [&](int row) {
         QString shown;
-        for (int value = 0; value <= 100; value += 10) {
-            const int x = QStyle::sliderPositionFromValue(0, 100, value, slider.width() - handle) +
-                          handle / 2;
+        for (int tick = 0; tick <= maximum; tick += tickInterval) {
+            const int x =
+                QStyle::sliderPositionFromValue(0, maximum, tick, slider.width() - handle) +
+                handle / 2;
             shown += picture.pixel(x, row) == outline ? u'#' : u'.';
         }
         return shown;
