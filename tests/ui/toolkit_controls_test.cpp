@@ -278,13 +278,22 @@ void ToolkitControlsTest::tickMarksStandClearOfTheFocusRing() {
             const int x =
                 QStyle::sliderPositionFromValue(0, maximum, tick, slider.width() - handle) +
                 handle / 2;
-            shown += picture.pixel(x, row) == outline ? u'#' : u'.';
+            // The handle lies over the mark at its value.
+            shown += tick == value ? u'h' : picture.pixel(x, row) == outline ? u'#' : u'.';
         }
         return shown;
     };
-    const QString none(11, u'.');
-    const QString ends = QStringLiteral("#.........#");
-    const QString all(11, u'#');
+    const auto expected = [maximum, tickInterval, value](bool ends, bool others) {
+        QString shown;
+        for (int tick = 0; tick <= maximum; tick += tickInterval)
+            shown += tick == value                                    ? u'h'
+                     : (tick == 0 || tick == maximum ? ends : others) ? u'#'
+                                                                      : u'.';
+        return shown;
+    };
+    const QString none = expected(false, false);
+    const QString ends = expected(true, false);
+    const QString all = expected(true, true);
     const int bottom = slider.height() - 1;
     QCOMPARE(marks(kFocusRingWidth), none);
     QCOMPARE(marks(bottom - kFocusRingWidth), none);
