@@ -248,8 +248,12 @@ void ToolkitControlsTest::tickMarksStandClearOfTheFocusRing_data() {
     QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("tickInterval");
     QTest::addColumn<int>("value");
-    QTest::newRow("every 10 of 100, the handle between two marks") << 100 << 10 << 55;
-    QTest::newRow("every 1 of 10, as the display window's") << 10 << 1 << 0;
+    QTest::addColumn<QSlider::TickPosition>("sides");
+    QTest::newRow("every 10 of 100, the handle between two marks")
+        << 100 << 10 << 55 << QSlider::TicksBothSides;
+    QTest::newRow("every 1 of 10, as the display window's")
+        << 10 << 1 << 0 << QSlider::TicksBothSides;
+    QTest::newRow("above only, as the main window's") << 100 << 10 << 55 << QSlider::TicksAbove;
 }
 
 // A mark at the handle's centre for every tick, in the style's outline colour, as long as the style
@@ -259,12 +263,13 @@ void ToolkitControlsTest::tickMarksStandClearOfTheFocusRing() {
     QFETCH(int, maximum);
     QFETCH(int, tickInterval);
     QFETCH(int, value);
+    QFETCH(QSlider::TickPosition, sides);
     using whirlomat::kFocusRingWidth;
     ProbedSlider slider;
     slider.resize(320, 40);
     slider.setRange(0, maximum);
     slider.setPageStep(maximum / 2);  // the marks' step where there is no tick interval
-    slider.setTickPosition(QSlider::TicksBothSides);
+    slider.setTickPosition(sides);
     slider.setTickInterval(tickInterval);
     slider.setValue(value);
     const QImage picture = slider.grab().toImage();
@@ -295,13 +300,14 @@ void ToolkitControlsTest::tickMarksStandClearOfTheFocusRing() {
     const QString ends = expected(true, false);
     const QString all = expected(true, true);
     const int bottom = slider.height() - 1;
+    const bool below = sides == QSlider::TicksBothSides;
     QCOMPARE(marks(kFocusRingWidth), none);
     QCOMPARE(marks(bottom - kFocusRingWidth), none);
     QCOMPARE(marks(kFocusRingWidth + 1), ends);
-    QCOMPARE(marks(bottom - kFocusRingWidth - 1), ends);
+    QCOMPARE(marks(bottom - kFocusRingWidth - 1), below ? ends : none);
     for (int row = kFocusRingWidth + 2; row <= kFocusRingWidth + reach; ++row) {
         QCOMPARE(marks(row), all);
-        QCOMPARE(marks(bottom - row), all);
+        QCOMPARE(marks(bottom - row), below ? all : none);
     }
     QCOMPARE(marks(kFocusRingWidth + reach + 1), none);
     QCOMPARE(marks(bottom - kFocusRingWidth - reach - 1), none);
