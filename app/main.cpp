@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include "program/program_windows.h"
+#include "toolkit/accessibility/assistive_pacer.h"
 #include "toolkit/desktop/platform_choice.h"
 #include "toolkit/desktop/program_end.h"
 #include "version.h"
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Whirlomat"));
     whirlomat::TimerClock& clock = whirlomat::monotonicClock();
     whirlomat::endProgramWithLastWindow(clock);
+    // Made before the windows, so that their controls are paced, and gone after them.
+    whirlomat::AssistivePacer pacer(clock);
 
     whirlomat::ProgramWindows windows(clock);
     whirlomat::MainWindow& window = windows.mainWindow();

@@ -11,6 +11,7 @@
 
 #include "first_paint.h"
 #include "main_window/main_window.h"
+#include "toolkit/accessibility/assistive_pacer.h"
 #include "toolkit/desktop/program_end.h"
 
 int main(int argc, char* argv[]) {
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     whirlomat::endProgramWithLastWindow(whirlomat::monotonicClock());
     whirlomat::bench::FirstPaint firstPaint;
     app.installEventFilter(&firstPaint);
+    whirlomat::AssistivePacer pacer(whirlomat::monotonicClock());
 
     whirlomat::MainWindow window(whirlomat::monotonicClock());
     window.show();

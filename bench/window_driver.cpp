@@ -16,6 +16,11 @@ WindowDriver::WindowDriver() {
         qFatal("the main window did not become active");
 }
 
+// The window goes before its pacer, as in the program.
+WindowDriver::~WindowDriver() {
+    window.reset();
+}
+
 void WindowDriver::putNumber(const QString& digits) {
     for (int i = 0; i < 5; ++i)
         cell(i)->setCaption(digits.mid(i, 1));

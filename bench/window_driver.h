@@ -7,6 +7,7 @@
 // the cells, intervals typed into the text boxes, buttons clicked with the mouse. Shared by the
 // window benchmarks.
 
+#include "toolkit/accessibility/assistive_pacer.h"
 #include "window_fixture.h"
 
 namespace whirlomat::bench {
@@ -15,6 +16,7 @@ class WindowDriver : public WindowFixture {
 public:
     // Creates the window, shows it and waits until it is on screen and active.
     WindowDriver();
+    ~WindowDriver();
 
     whirlomat::MainWindow& mainWindow() { return *window; }
 
@@ -25,6 +27,10 @@ public:
 
     // The five digits from the left, "02000" for cells 0, 2, 0, 0, 0.
     void putNumber(const QString& digits);
+
+private:
+    // As in the program, the window's controls are paced for assistive technology in real time.
+    AssistivePacer pacer_{monotonicClock()};
 };
 
 }  // namespace whirlomat::bench

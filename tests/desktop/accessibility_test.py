@@ -12,6 +12,8 @@ and the digit cells say their digits: pressing "Spin" is heard as five digits 1 
 number text repeats, pressing "Zero" as 00000, and "Exit" ends the program.
 """
 
+import json
+import os
 import re
 
 import pyatspi
@@ -20,6 +22,9 @@ from gi.repository import GLib
 import sessions
 
 TIMEOUT = 30  # seconds for any one thing the program is asked to show
+# The tests' one copy of the main window's menus, which the window tests read too.
+EXPECTED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "windows",
+                        "expected_main_window.json")
 
 
 class Program:
@@ -121,18 +126,21 @@ def starts_at_zero(program):
     assert program.number() == "00000", program.number()
 
 
-MENU_ITEMS = [  # caption, checked after start-up
-    ("5 Numbers", True), ("4 Numbers", False), ("3 Numbers", False), ("2 Numbers", False),
-    ("1 Number", False), ("Normal", False), ("Negative", False), ("Fluro", True),
-    ("Grey", False), ("Grid -Show", False), ("Grid  -Hide", True), ("Controls - Hide", False),
-    ("Controls - Show", True),
-]
+def expected_menus():
+    """The menus as the tests' copy lists them: for each, its caption and its items' captions
+    with their check marks after start-up, in menu order."""
+    with open(EXPECTED, encoding="utf-8") as file:
+        menus = json.load(file)["menus"]
+    return [(menu["caption"], [(item["caption"], item["checkedAtStartUp"])
+                               for group in menu["groups"] for item in group["items"]])
+            for menu in menus]
 
 
 def menu_items_carry_captions_and_checks(program):
-    for menu in ("Output", "Visual"):
+    menus = expected_menus()
+    for menu, _ in menus:
         program.one(menu)
-    for caption, expected in MENU_ITEMS:
+    for caption, expected in [item for _, items in menus for item in items]:
         item = program.one(caption)
         # Qt 6.4 exposes the check mark as the checked state; it has no "checkable" state.
         assert item.getRole() in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM), \

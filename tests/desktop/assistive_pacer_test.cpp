@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,14 +159,17 @@ private slots:
     void toldAtAPersonsPace();
     void onTheProgramsClockToldWhenDue();
     void goesLeavingQtAsItFoundIt();
+    void aSecondPacerPacesNothing();
 
 private:
+    void openWindow();
     void run(const Script& script);
     void tellWhatIsDueBy(Nanoseconds moment);
     void perform(const Step& step);
     QWidget& control(const char* name) const;
 
     Recorder recorder_;
+    std::optional<whirlomat::AssistivePacer> pacer_;
     std::unique_ptr<QWidget> window_;
 };
 
@@ -173,13 +177,32 @@ void AssistivePacerTest::initTestCase() {
     // Installed before the pacer, this handler is the one the pacer hands its messages on to,
     // as it hands them to the platform's bridge in the program.
     QAccessible::installUpdateHandler(&record);
-    whirlomat::paceAssistiveTechnologyOn(recorder_.clock);
     recorder = &recorder_;
     // Qt's bridge comes on once it has reached the AT-SPI bus.
     QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
 }
 
+// Each test has a pacer of its own on the manual clock, and a window made after it, whose controls
+// it paces.
 void AssistivePacerTest::init() {
+    pacer_.emplace(recorder_.clock);
+    recorder_.reading = &recorder_.clock;
+    openWindow();
+    // Every row starts long after the last: whatever came before is told and forgotten.
+    recorder_.clock.advance(1h);
+    tellWhatIsDueBy(recorder_.clock.now());
+    QVERIFY(!pacer_->nextNotification());
+    recorder_.start = recorder_.clock.now();
+    recorder_.heard.clear();
+}
+
+// The window goes before its pacer, as in the program.
+void AssistivePacerTest::cleanup() {
+    window_.reset();
+    pacer_.reset();
+}
+
+void AssistivePacerTest::openWindow() {
     window_ = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(window_.get());
     // Takes the focus when the window is activated, so that the rows move it where they say.
@@ -204,16 +227,6 @@ void AssistivePacerTest::init() {
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     start->setFocus();
-    // Every row starts long after the last: whatever came before is told and forgotten.
-    recorder_.clock.advance(1h);
-    tellWhatIsDueBy(recorder_.clock.now());
-    QVERIFY(!whirlomat::nextAssistiveNotification());
-    recorder_.start = recorder_.clock.now();
-    recorder_.heard.clear();
-}
-
-void AssistivePacerTest::cleanup() {
-    window_.reset();
 }
 
 QWidget& AssistivePacerTest::control(const char* name) const {
@@ -223,11 +236,11 @@ QWidget& AssistivePacerTest::control(const char* name) const {
 // As the pacer's timer fires in the program: at each moment it falls due, one after another.
 void AssistivePacerTest::tellWhatIsDueBy(Nanoseconds moment) {
     for (int told = 0; told < 10000; ++told) {
-        const auto due = whirlomat::nextAssistiveNotification();
+        const auto due = pacer_->nextNotification();
         if (!due || *due > moment)
             break;
         recorder_.clock.set(std::max(*due, recorder_.clock.now()));
-        whirlomat::tellAssistiveNotificationsDue();
+        pacer_->tellDue();
     }
     recorder_.clock.set(std::max(moment, recorder_.clock.now()));
 }
@@ -239,7 +252,7 @@ void AssistivePacerTest::run(const Script& script) {
         perform(step);
     }
     tellWhatIsDueBy(recorder_.clock.now() + 1min);
-    QVERIFY2(!whirlomat::nextAssistiveNotification(), "nothing waits once everything is told");
+    QVERIFY2(!pacer_->nextNotification(), "nothing waits once everything is told");
 }
 
 void AssistivePacerTest::perform(const Step& step) {
@@ -459,17 +472,19 @@ void AssistivePacerTest::toldAtAPersonsPace() {
 // On the program's clock the pacer waits on a timer of its own: what it holds is told once its
 // moment has come, and not before.
 void AssistivePacerTest::onTheProgramsClockToldWhenDue() {
-    const auto runOn = [this](whirlomat::TimerClock& clock) {
-        whirlomat::paceAssistiveTechnologyOn(clock);
-        recorder_.reading = &clock;
-        recorder_.start = clock.now();
-    };
-    runOn(whirlomat::monotonicClock());
+    // A control is paced by the pacer that lives when it is made: the window is made again.
+    cleanup();
+    whirlomat::TimerClock& clock = whirlomat::monotonicClock();
+    pacer_.emplace(clock);
+    recorder_.reading = &clock;
+    openWindow();
+    // Whatever showing the window held is told before the first change.
+    QTRY_VERIFY(!pacer_->nextNotification());
+    recorder_.start = clock.now();
+    recorder_.heard.clear();
     QWidget& box = control("box");
     Wakeups wakeups;
-    QObject* pacer = qApp->findChild<QObject*>(QStringLiteral("assistivePacer"));
-    QVERIFY(pacer);
-    pacer->installEventFilter(&wakeups);
+    pacer_->installEventFilter(&wakeups);
     // The first change after a quiet while is told as soon as the program is back in its event
     // loop; the next one, a period after the first.
     QTest::keyClicks(&box, QStringLiteral("1"));
@@ -480,7 +495,6 @@ void AssistivePacerTest::onTheProgramsClockToldWhenDue() {
     const int wakeupsBefore = wakeups.count;
     QTest::qWait(300);
     QCOMPARE(wakeups.count, wakeupsBefore);
-    runOn(recorder_.clock);
     const auto msOf = [this](int line) {
         return recorder_.heard.at(line).section(u' ', 0, 0).toInt();
     };
@@ -488,21 +502,41 @@ void AssistivePacerTest::onTheProgramsClockToldWhenDue() {
     QVERIFY2(msOf(2) >= msOf(0) + 100, qPrintable(recorder_.heard.join(QStringLiteral("; "))));
 }
 
-// The pacer goes with the application, after the windows: Qt's messages go to the bridge again
-// (here, the recording handler), a listener coming later finds no pacer to call, and a pacer made
-// after it paces afresh.
+// The pacer goes after the windows: Qt's messages go to the bridge again (here, the recording
+// handler), a listener coming later finds no pacer to call, and a pacer made after it paces
+// afresh.
 void AssistivePacerTest::goesLeavingQtAsItFoundIt() {
-    window_.reset();
-    delete qApp->findChild<QObject*>(QStringLiteral("assistivePacer"));
+    cleanup();
     const QAccessible::UpdateHandler handler = QAccessible::installUpdateHandler(&record);
     QVERIFY2(handler == &record, "Qt's messages still go to the pacer that went");
     QAccessible::setActive(true);
 
-    whirlomat::paceAssistiveTechnologyOn(recorder_.clock);
     init();
     run({{0, Act::Write, "box", "1"}, {10, Act::Write, "box", "2"}});
     QCOMPARE(recorder_.heard, strings({"0 box update @0 \"\" to \"1\" caret 1",
                                        "1000 box update @0 \"1\" to \"2\" caret 1"}));
+}
+
+// A second pacer made while one lives is a fault of the program's own (debug builds say so on
+// standard error): the first paces every control, those made while the second lives too, and is
+// still Qt's handler once the second has gone.
+void AssistivePacerTest::aSecondPacerPacesNothing() {
+    whirlomat::testing::ManualClock secondsClock;
+    std::optional<whirlomat::AssistivePacer> second;
+    second.emplace(secondsClock);
+    window_.reset();
+    openWindow();
+    tellWhatIsDueBy(recorder_.clock.now() + 1h);
+    recorder_.start = recorder_.clock.now();
+    recorder_.heard.clear();
+    run({{0, Act::Write, "box", "1"}, {10, Act::Write, "box", "2"}});
+    QVERIFY(!second->nextNotification());
+    second.reset();
+    run({{120000, Act::Write, "box", "3"}, {120010, Act::Write, "box", "4"}});
+    QCOMPARE(recorder_.heard, strings({"0 box update @0 \"\" to \"1\" caret 1",
+                                       "1000 box update @0 \"1\" to \"2\" caret 1",
+                                       "120000 box update @0 \"2\" to \"3\" caret 1",
+                                       "121000 box update @0 \"3\" to \"4\" caret 1"}));
 }
 
 QTEST_MAIN(AssistivePacerTest)

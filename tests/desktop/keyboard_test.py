@@ -27,14 +27,12 @@ import time
 import pyatspi
 
 import sessions
-from accessibility_test import TIMEOUT, Program, checked, showing
+from accessibility_test import TIMEOUT, Program, checked, expected_menus, showing
 from screen_pixels import Screen
 
 # The names the controls have for a screen reader, in the order Tab visits the shown ones.
 TAB_ORDER = ["Countdown Speed", "Countdown interval", "Spin", "Exit", "Spin interval",
              "Auto- Spinner", "Zero", "Countdown", "Number", "Product", "Multiplier"]
-# Down presses from the first item of "Visual" to each panel item (separators are skipped).
-DOWN_TO = {"Controls - Hide": 6, "Controls - Show": 7}
 QUIET = 0.5  # seconds in which a stopped number must not change
 FOCUSABLE = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_SLIDER)
 RING = 3  # pixels: the focus ring's width at scale 1
@@ -167,9 +165,13 @@ class KeyboardProgram(Program):
                                  f"the menu item {caption!r} on screen")
 
     def choose_visual(self, caption, opener):
+        # Down presses from the first item of "Visual", over the lines between the groups, as
+        # the tests' copy of the menus counts the items above it.
+        visual = dict(expected_menus())["Visual"]
+        downs = [item for item, _ in visual].index(caption)
         self.keyboard.key(opener, "Right", "Down")
         self.menu_item_showing(caption)
-        self.keyboard.key(*["Down"] * DOWN_TO[caption], "Return")
+        self.keyboard.key(*["Down"] * downs, "Return")
         sessions.wait_for(lambda: checked(self.one(caption)), TIMEOUT, f"{caption!r} checked")
 
 

@@ -163,15 +163,25 @@ def _stop_adopted(grace):
                 time.sleep(0.02)
 
 
+# How many times a wait asks at least before it fails. On an emulated processor a busy machine can
+# make a single look at the screen take most of a deadline: the wait then fails on the slowness,
+# not on what it waits for.
+MINIMUM_TRIES = 1
+
+
 def wait_for(condition, timeout, what, interval=0.05):
-    """Polls condition() until it returns something true; fails with `what` at the deadline."""
+    """Polls condition() until it returns something true; fails with `what` at the deadline,
+    once it has asked at least MINIMUM_TRIES times."""
     deadline = time.monotonic() + timeout
+    tries = 0
     while True:
         result = condition()
+        tries += 1
         if result:
             return result
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out after {timeout:g} s waiting for {what}")
+        if time.monotonic() > deadline and tries >= MINIMUM_TRIES:
+            raise AssertionError(f"timed out after {timeout:g} s and {tries} tries waiting for "
+                                 f"{what}")
         time.sleep(interval)
 
 

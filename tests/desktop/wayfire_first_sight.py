@@ -41,6 +41,7 @@ from first_sight_test import FirstSight
 from screen_pixels import Screen
 
 GUEST_TIMEOUT = 90  # seconds for any one thing the program is asked to show, emulated
+GUEST_MINIMUM_TRIES = 4  # looks at the screen, at least, before a wait there fails
 CHANNEL = "/whirlomat-channel"  # the folder shared with the host, as the guest sees it
 PORT = "whirlomat.control"
 
@@ -88,6 +89,20 @@ class GuestScreen(Screen):
         starts = ((y + row) * self._line + 3 * x for row in range(picture.height))
         return all(self._pixels[start:start + picture._line] == picture._row(row)
                    for row, start in enumerate(starts))
+
+    def differences(self, picture, x, y):
+        """The rows where the screen does not show the picture at x, y, and for each the first
+        and last differing column: what a failed wait reports."""
+        rows = []
+        for row in range(min(picture.height, self.height - y)):
+            start = (y + row) * self._line + 3 * x
+            ours, theirs = self._pixels[start:start + picture._line], picture._row(row)
+            if ours != theirs:
+                columns = [column for column in range(0, min(len(ours), len(theirs)), 3)
+                           if ours[column:column + 3] != theirs[column:column + 3]]
+                if columns:
+                    rows.append((row, columns[0] // 3, columns[-1] // 3))
+        return rows
 
 
 class GuestKeyboard:
@@ -148,9 +163,19 @@ class WayfireSight(FirstSight):
                 # X11 maps the window before wayfire has drawn its frame, and wayfire shows it
                 # growing from a point: the frame is looked for once the screen shows the
                 # window's picture as it is, where the window is.
-                screen = sessions.wait_for(lambda: self.shown_as_drawn(window, client),
-                                           GUEST_TIMEOUT, "the window shown as it is drawn")
-                frame = frame_on_screen(screen, client)
+                # Measured until two pictures agree: under load, what the session starts
+                # beside the window can still be drawing itself around it.
+                seen = []
+
+                def same_frame_twice():
+                    screen = self.shown_as_drawn(window, client)
+                    if not screen:
+                        return None
+                    seen.append(frame_on_screen(screen, client))
+                    return seen[-1:] if seen[-2:-1] == seen[-1:] else None
+
+                frame, = sessions.wait_for(same_frame_twice, GUEST_TIMEOUT,
+                                           "the window shown as it is drawn, and its frame")
                 assert frame, f"no title bar above the client area {client} on the screen"
             self._frame = client, frame
         return window, client, self._frame[1]
@@ -180,14 +205,16 @@ def frame_on_screen(screen, client):
     ground = ground_colour(screen)
 
     def reach(starts, step):
-        furthest = 0
+        reaches = []
         for column, row in starts:
             steps = 0
             while 0 <= column < screen.width and 0 <= row < screen.height and \
                     screen.pixel(column, row) != ground:
                 column, row, steps = column + step[0], row + step[1], steps + 1
-            furthest = max(furthest, steps)
-        return furthest
+            reaches.append(steps)
+        # The middle one of the three: the pointer, which wayfire draws into the picture, can
+        # stand beside the frame on one line.
+        return sorted(reaches)[len(reaches) // 2]
 
     across = [x + width * part // 4 for part in (1, 2, 3)]
     down = [y + height * part // 4 for part in (1, 2, 3)]
@@ -225,8 +252,16 @@ def the_whole_window_is_shown(sight):
         assert client[2:] == size, f"the client area {client[2:]} is not the window's {size}"
         x, y = client[:2]
         # Every pixel the program drew, on the screen where the window is.
-        sessions.wait_for(lambda: sight.shown_as_drawn(window, client), GUEST_TIMEOUT,
-                          "the screen to show the window's whole picture")
+        try:
+            sessions.wait_for(lambda: sight.shown_as_drawn(window, client), GUEST_TIMEOUT,
+                              "the screen to show the window's whole picture")
+        except AssertionError:
+            picture = window_picture(sight.desktop, window)
+            rows = sight.settled_screen().differences(picture, x, y)
+            print(f"  the screen differs from the window's picture on {len(rows)} rows "
+                  f"(row, first and last column in the client area): {rows[:3]} … {rows[-3:]}",
+                  flush=True)
+            raise
     else:
         x, y = sight.origin
         print(f"  client area at {sight.origin}, the window {size}")
@@ -282,6 +317,7 @@ def in_guest(prefix, platform, shots):
     # On an emulated processor with a software renderer each thing takes longer.
     for module in (first_sight_test, accessibility_test, keyboard_test):
         module.TIMEOUT = GUEST_TIMEOUT
+    sessions.MINIMUM_TRIES = GUEST_MINIMUM_TRIES
     link = Link()
     environment = dict(os.environ, PATH=os.path.join(prefix, "bin") + ":" + os.environ["PATH"],
                        XDG_DATA_DIRS=os.path.join(prefix, "share") + ":/usr/local/share:/usr/share")
@@ -304,9 +340,11 @@ def in_guest(prefix, platform, shots):
             for check in CHECKS:
                 if check is CHECKS[-1]:
                     first_sight_test.save_shot(sight, "window")
-                began = time.monotonic()
+                began, failed = time.monotonic(), tally.failed
                 tally.run(check, sight)
                 print(f"  ({time.monotonic() - began:.0f} s)", flush=True)
+                if tally.failed > failed:
+                    first_sight_test.save_shot(sight, f"failed-{check.__name__}")
         finally:
             sessions.stop(sight.process, orphans=False)
         code = tally.close()
@@ -322,10 +360,10 @@ def in_guest(prefix, platform, shots):
 def serve(guest, shots):
     """Does what the test in the guest asks until it ends; returns its exit code."""
     screen = os.path.join(guest.channel, "screen.ppm")
-    timeout = wayfire_guest.START_TIMEOUT
+    first = True
     while True:
-        request = guest.request(timeout)
-        timeout = 4 * GUEST_TIMEOUT
+        request = guest.first_request() if first else guest.request(4 * GUEST_TIMEOUT)
+        first = False
         if request is None:
             raise AssertionError("the guest closed its serial port")
         if "key" in request:

@@ -27,6 +27,7 @@ import hashlib
 import json
 import os
 import re
+import select
 import shutil
 import socket
 import stat
@@ -39,6 +40,9 @@ import sessions
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCREEN = (1400, 900)
 START_TIMEOUT = 240  # seconds to the guest's first request, on an emulated processor
+# Booting and starting the session can take far longer on a busy machine: while the guest's logs
+# grow, it is still on its way, and the wait goes on, up to this.
+START_LIMIT = 3 * START_TIMEOUT
 # The modules the guest loads, each after those it needs: virtio and its 9p shares, the overlay,
 # the QXL card, the keyboard's and mouse's input devices and the serial port.
 MODULES = ("virtio_pci", "9pnet_virtio", "9p", "overlay", "qxl", "evdev", "psmouse",
@@ -236,6 +240,27 @@ class Guest:
         """The guest's screen into a PPM file."""
         self.qmp("screendump", filename=path)
         return path
+
+    def first_request(self):
+        """The test's first request, waited for START_TIMEOUT after the last sign of life in
+        the guest's logs, START_LIMIT at most."""
+        started = last_change = time.monotonic()
+        sizes = None
+        while True:
+            # Looked at apart from reading: a read that times out can lose part of a line.
+            if select.select([self._control], [], [], 10)[0]:
+                return self.request(START_TIMEOUT)
+            now = time.monotonic()
+            grown = self._log_sizes()
+            if grown != sizes:
+                sizes, last_change = grown, now
+            if now - last_change > START_TIMEOUT or now - started > START_LIMIT:
+                raise AssertionError(f"the guest asked nothing for {now - started:.0f} s, its "
+                                     f"logs unchanged for {now - last_change:.0f} s")
+
+    def _log_sizes(self):
+        return {entry.name: entry.stat().st_size for entry in os.scandir(self.channel)
+                if entry.name.endswith(".log")}
 
     def request(self, timeout):
         """The next request of the test inside the guest, or None at its end."""

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 
+#include "expected_main_window.h"
 #include "focus_ring_probe.h"
 #include "main_window/main_window_layout.h"
 #include "toolkit/input/focus_cues.h"
@@ -300,19 +301,29 @@ void KeyboardFocusTest::menusFromTheKeyboard() {
         popup->close();
 }
 
+// The first Down opens "Visual" on its first item, and each further one moves one item on, over
+// the lines between the groups; the items are counted in the tests' copy of the menus.
 void KeyboardFocusTest::panelHiddenAndShownFromTheKeyboard() {
+    const auto downsTo = [](const char* item) {
+        QStringList visual;
+        for (const expected::Group& group : expected::menu(QStringLiteral("mnuvisual")).groups)
+            visual << group.names();
+        const qsizetype above = visual.indexOf(QLatin1String(item));
+        if (above < 0)
+            qFatal("no item %s in Visual", item);
+        return QStringList(above + 1, QStringLiteral("Down"));
+    };
     child(*window, "cmdExit")->setFocus(Qt::TabFocusReason);
-    // Visual: Normal, Negative, Fluro, Grey, Grid -Show, Grid  -Hide, Controls - Hide.
-    for (const char* s :
-         {"F10", "Right", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Enter"})
-        step(QString::fromLatin1(s));
+    for (const QString& s : QStringList{QStringLiteral("F10"), QStringLiteral("Right")} +
+                                downsTo("mnuControlHide") + QStringList{QStringLiteral("Enter")})
+        step(s);
     QVERIFY(child(*window, "frmControl")->isHidden());
     QVERIFY(checked("mnuControlHide"));
     QCOMPARE(focusName(), kNoFocus);
 
-    for (const char* s :
-         {"Alt", "Right", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Enter"})
-        step(QString::fromLatin1(s));
+    for (const QString& s : QStringList{QStringLiteral("Alt"), QStringLiteral("Right")} +
+                                downsTo("mnuControlShow") + QStringList{QStringLiteral("Enter")})
+        step(s);
     QVERIFY(!child(*window, "frmControl")->isHidden());
     QVERIFY(checked("mnuControlShow"));
     QCOMPARE(focusName(), QStringLiteral("cmdExit"));

@@ -5,11 +5,12 @@
 // The main window as a user first sees it: layout, texts, colours, menus, order of keys and
 // layers, the fonts.
 //
-// The places, texts, colours and properties below are written a second time on purpose, beside
-// the layout table the window is built from (ui/main_window/main_window_layout.h). They are what
-// users know of the window and rely on; checked here on the real widgets, a slip in either copy
-// shows as a difference. placesHoldTogether checks what neither copy states: that the places fit
-// together on screen.
+// The places, texts, colours and properties checked here are written a second time on purpose,
+// apart from the layout table the window is built from (ui/main_window/main_window_layout.h):
+// they are what users know of the window and rely on, and a slip in either copy shows as a
+// difference on the real widgets. The places and the menus come from the tests' one copy of them
+// (expected_main_window.h); the texts, colours and properties are written below.
+// placesHoldTogether checks what neither copy states: that the places fit together on screen.
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QSlider>
 #include <QtTest>
 
+#include "expected_main_window.h"
 #include "main_window/main_window.h"
 #include "toolkit/controls/caption_label.h"
 #include "toolkit/timing/interval_timer.h"
@@ -53,6 +55,8 @@ private slots:
     void controlProperties();
     void fonts_data();
     void fonts();
+    void condensedFaceIsNarrowedToItsWidth_data();
+    void condensedFaceIsNarrowedToItsWidth();
     void fixedColoursFromPixels();
     void endPictureShowsTheFirstPictureStretched();
     void timersStoppedWithTheirFirstIntervals();
@@ -85,36 +89,8 @@ void MainWindowTest::titleIconAndName() {
 void MainWindowTest::layout_data() {
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("place");
-    const auto row = [](const char* name, const char* container, QRect place) {
-        QTest::newRow(name) << QString::fromLatin1(container) << place;
-    };
-    row("Frame2", "clientArea", twips(0, 0, 13335, 8444));
-    row("frmControl", "Frame2", twips(360, 5160, 12855, 3135));
-    row("Label1(0)", "Frame2", twips(1440, 120, 1935, 4935));
-    row("Label1(1)", "Frame2", twips(3630, 120, 1935, 4935));
-    row("Label1(2)", "Frame2", twips(5820, 120, 1935, 4935));
-    row("Label1(3)", "Frame2", twips(8010, 120, 1935, 4935));
-    row("Label1(4)", "Frame2", twips(10200, 120, 1935, 4935));
-    row("imgStop", "Frame2", twips(5040, 1320, 3255, 2490));
-    row("lblStop", "Frame2", twips(3480, 3840, 6255, 615));
-    row("shpGrid", "Frame2", twips(240, 840, 12975, 3855));
-    row("cmdstart", "frmControl", twips(360, 480, 2175, 855));
-    row("cmdPause", "frmControl", twips(360, 480, 2175, 855));
-    row("txtStart", "frmControl", twips(3720, 480, 1335, 840));
-    row("cmdSpin", "frmControl", twips(6120, 480, 1455, 855));
-    row("cmdAuto", "frmControl", twips(7800, 480, 2535, 855));
-    row("CmdPauseAuto", "frmControl", twips(7800, 480, 2535, 855));
-    row("cmdClear", "frmControl", twips(10680, 480, 1815, 855));
-    row("txtInterval", "frmControl", twips(360, 1560, 1095, 840));
-    row("sldSpeed", "frmControl", twips(1560, 1560, 7575, 510));
-    row("txtloop", "frmControl", twips(9240, 1560, 1095, 840));
-    row("cmdExit", "frmControl", twips(10680, 1560, 1815, 855));
-    row("Label5", "frmControl", twips(1560, 2160, 975, 255));
-    row("txtMulti", "frmControl", twips(3720, 2160, 1335, 840));
-    row("txtCopy", "frmControl", twips(5160, 2160, 2415, 840));
-    row("Label4", "frmControl", twips(360, 2520, 3255, 495));
-    row("Label3", "frmControl", twips(7800, 2520, 2535, 495));
-    row("Shape1", "frmControl", twips(240, 360, 12375, 1095));
+    for (const expected::Place& row : expected::layout())
+        QTest::newRow(qPrintable(row.name)) << row.container << row.place;
 }
 
 void MainWindowTest::layout() {
@@ -196,16 +172,11 @@ void MainWindowTest::firstSightVisibilityAndTexts() {
 }
 
 void MainWindowTest::firstSightCheckMarks() {
-    const std::pair<const char*, bool> marks[] = {
-        {"mnufive", true},       {"mnuFour", false},  {"mnuThree", false},
-        {"mnuTwo", false},       {"mnuOne", false},   {"mnuNormal", false},
-        {"mnuNeg", false},       {"MnuFluro", true},  {"mnuGrey", false},
-        {"mnogrideShow", false}, {"mnuGridNO", true}, {"mnuControlHide", false},
-        {"mnuControlShow", true}};
-    for (const auto& [name, checked] : marks) {
-        auto* item = child<QAction>(*window, name);
+    for (const expected::MenuItem& expectedItem : expected::items()) {
+        const QByteArray name = expectedItem.name.toLatin1();
+        auto* item = child<QAction>(*window, name.constData());
         QVERIFY2(item->isCheckable() && item->isEnabled() && item->isVisible(), name);
-        QVERIFY2(item->isChecked() == checked, name);
+        QVERIFY2(item->isChecked() == expectedItem.checkedAtStartUp, name);
         QVERIFY2(item->shortcut().isEmpty(), name);
     }
 }
@@ -214,26 +185,26 @@ void MainWindowTest::menuCaptionsAndSeparators() {
     QStringList bar;
     for (QAction* menu : window->menuBar()->actions())
         bar << menu->text();
-    QCOMPARE(bar, (QStringList{QStringLiteral("Output"), QStringLiteral("Visual")}));
+    QStringList menus;
+    for (const expected::Menu& menu : expected::menus())
+        menus << menu.caption;
+    QCOMPARE(bar, menus);
 
-    const auto captionsOf = [&](const char* menu) {
+    for (const expected::Menu& menu : expected::menus()) {
         QStringList captions;
-        for (QAction* item : child<QMenu>(*window, menu)->actions())
+        for (QAction* item : child<QMenu>(*window, qPrintable(menu.name))->actions())
             captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
-        return captions;
-    };
-    QCOMPARE(captionsOf("mnuOut"),
-             (QStringList{QStringLiteral("5 Numbers"), QStringLiteral("4 Numbers"),
-                          QStringLiteral("3 Numbers"), QStringLiteral("2 Numbers"),
-                          QStringLiteral("1 Number")}));
-    QCOMPARE(
-        captionsOf("mnuvisual"),
-        (QStringList{QStringLiteral("Normal"), QStringLiteral("Negative"), QStringLiteral("Fluro"),
-                     QStringLiteral("Grey"), QStringLiteral("-"), QStringLiteral("Grid -Show"),
-                     QStringLiteral("Grid  -Hide"), QStringLiteral("-"),
-                     QStringLiteral("Controls - Hide"), QStringLiteral("Controls - Show")}));
-    QVERIFY(child<QAction>(*window, "mnuhython")->isSeparator());
-    QVERIFY(child<QAction>(*window, "mnuhyphon2")->isSeparator());
+        QStringList expectedCaptions;
+        for (const expected::Group& group : menu.groups) {
+            if (!group.lineAbove.isEmpty()) {
+                expectedCaptions << QStringLiteral("-");
+                QVERIFY(child<QAction>(*window, qPrintable(group.lineAbove))->isSeparator());
+            }
+            for (const expected::MenuItem& item : group.items)
+                expectedCaptions << item.caption;
+        }
+        QCOMPARE(captions, expectedCaptions);
+    }
 }
 
 void MainWindowTest::controlProperties() {
@@ -331,6 +302,48 @@ void MainWindowTest::fonts() {
     QCOMPARE(font.pixelSize(), qRound(points * 96 / 72));
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);
+    // Only the condensed face is narrowed (condensedFaceIsNarrowedToItsWidth).
+    QCOMPARE(font.stretch() != QFont::AnyStretch, family == QStringLiteral("Agency FB"));
+}
+
+void MainWindowTest::condensedFaceIsNarrowedToItsWidth_data() {
+    QTest::addColumn<QString>("control");
+    // Each style may be a file of its own, declaring a width of its own.
+    QTest::newRow("regular") << QStringLiteral("txtStart");
+    QTest::newRow("bold") << QStringLiteral("Label1(0)");
+    QTest::newRow("bold italic") << QStringLiteral("lblStop");
+}
+
+// The condensed face the layouts name is narrower than its substitute: its text comes out at 88 %
+// of the substitute's own width, or as near below that as Qt narrows this face: one step of
+// stretch more would come out wider. Widths are taken far larger than shown, without hinting,
+// precise to far below a percent.
+void MainWindowTest::condensedFaceIsNarrowedToItsWidth() {
+    QFETCH(QString, control);
+    constexpr int percent = 88;  // of the substitute's own width
+    const QFont font = child(*window, qPrintable(control))->font();
+    QCOMPARE(font.family(), QStringLiteral("Agency FB"));
+    const QString sample = QStringLiteral("0123456789 Auto- Spinner");
+    QFont probe(font);
+    probe.setPixelSize(1000);
+    probe.setHintingPreference(QFont::PreferNoHinting);
+    probe.setStretch(QFont::AnyStretch);
+    const qreal own = QFontMetricsF(probe).horizontalAdvance(sample);
+    const auto percentAt = [&](int stretch) {
+        probe.setStretch(stretch);
+        return 100 * QFontMetricsF(probe).horizontalAdvance(sample) / own;
+    };
+    const int stretch = font.stretch();
+    QVERIFY2(stretch > 0, "the face is narrowed");
+    QVERIFY2(std::lround(percentAt(stretch)) <= percent,
+             qPrintable(QStringLiteral("at a stretch of %1 the text is %2 % of its own width")
+                            .arg(stretch)
+                            .arg(percentAt(stretch))));
+    QVERIFY2(std::lround(percentAt(stretch + 1)) > percent,
+             qPrintable(QStringLiteral("a stretch of %1 would still give no more than %2 %: %3 %")
+                            .arg(stretch + 1)
+                            .arg(percent)
+                            .arg(percentAt(stretch + 1))));
 }
 
 void MainWindowTest::fixedColoursFromPixels() {
@@ -565,7 +578,7 @@ void MainWindowTest::enlargingShowsTheWindowBackground() {
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->resize(1100, 800);
     QTRY_VERIFY(window->centralWidget()->width() > 1000);
-    QCOMPARE(child(*window, "Frame2")->geometry(), twips(0, 0, 13335, 8444));
+    QCOMPARE(child(*window, "Frame2")->geometry(), expected::place(QStringLiteral("Frame2")).place);
     const QImage client = window->centralWidget()->grab().toImage();
     QCOMPARE(QColor(client.pixel(1000, 300)), QApplication::palette().color(QPalette::WindowText));
 }

@@ -12,14 +12,18 @@
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 
+#include "expected_main_window.h"
 #include "window_fixture.h"
 
 namespace {
-const char* const kOutputItems[] = {"mnufive", "mnuFour", "mnuThree", "mnuTwo", "mnuOne"};
-const char* const kSchemeItems[] = {"mnuNormal", "mnuNeg", "MnuFluro", "mnuGrey"};
-const char* const kAllItems[] = {
-    "mnufive",  "mnuFour", "mnuThree",     "mnuTwo",    "mnuOne",         "mnuNormal",     "mnuNeg",
-    "MnuFluro", "mnuGrey", "mnogrideShow", "mnuGridNO", "mnuControlHide", "mnuControlShow"};
+// The items, their groups and the marks they write come from the tests' one copy of the menus;
+// what each item does is written here.
+const expected::Group& outputGroup() {
+    return expected::group(QStringLiteral("cells shown"));
+}
+const expected::Group& schemeGroup() {
+    return expected::group(QStringLiteral("scheme"));
+}
 
 // Draws as the program's own style does, and writes down each menu item as the style is asked to
 // draw it: "[x]" or "[ ]" for a check box, "(o)" or "( )" for a radio mark, "---" for a line.
@@ -74,11 +78,10 @@ private slots:
 
 private:
     // "x" for each checked item of the group, "." for each unchecked one, in menu order.
-    template <std::size_t N>
-    QString marked(const char* const (&items)[N]) {
+    QString marked(const expected::Group& group) {
         QString marks;
-        for (const char* item : items)
-            marks += checked(item) ? QLatin1Char('x') : QLatin1Char('.');
+        for (const expected::MenuItem& item : group.items)
+            marks += checked(qPrintable(item.name)) ? QLatin1Char('x') : QLatin1Char('.');
         return marks;
     }
     QColor pixel(const char* widget, QPoint at) {
@@ -90,32 +93,40 @@ void MenusTest::outputItems_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("expectedCells");
     QTest::addColumn<QString>("marks");
-    const auto row = [](const char* caption, const char* item, const char* cells,
-                        const char* marks) {
-        QTest::newRow(caption) << QString::fromLatin1(item) << QString::fromLatin1(cells)
-                               << QString::fromLatin1(marks);
+    QStringList given;
+    const auto row = [&given](const char* caption, const char* cells) {
+        const QString item = expected::itemCaptioned(QString::fromLatin1(caption)).name;
+        QTest::newRow(caption) << item << QString::fromLatin1(cells)
+                               << outputGroup().marksWith(item);
+        given << item;
     };
-    row("5 Numbers", "mnufive", "+++++", "x....");
-    row("4 Numbers", "mnuFour", "++++-", ".x...");
-    row("3 Numbers", "mnuThree", "+++--", "..x..");
-    row("2 Numbers", "mnuTwo", "-++--", "...x.");
-    row("1 Number", "mnuOne", "--+--", "....x");
+    row("5 Numbers", "+++++");
+    row("4 Numbers", "++++-");
+    row("3 Numbers", "+++--");
+    row("2 Numbers", "-++--");
+    row("1 Number", "--+--");
+    // An item of the menu without its cells here fails, rather than going untested.
+    for (const expected::MenuItem& item : outputGroup().items)
+        if (!given.contains(item.name))
+            QTest::newRow(qPrintable(item.caption)) << item.name << QString() << QString();
 }
 
 void MenusTest::outputItems() {
     QFETCH(QString, item);
     QFETCH(QString, expectedCells);
     QFETCH(QString, marks);
+    if (expectedCells.isEmpty())
+        QFAIL("outputItems_data gives no cells for this item");
     const QRect cell4 = cell(4)->geometry();
     // From every other choice, and again from itself.
-    for (const char* before : kOutputItems) {
-        choose(before);
+    for (const expected::MenuItem& before : outputGroup().items) {
+        choose(qPrintable(before.name));
         choose(qPrintable(item));
         QCOMPARE(cellsShown(), expectedCells);
-        QCOMPARE(marked(kOutputItems), marks);
+        QCOMPARE(marked(outputGroup()), marks);
     }
     choose(qPrintable(item));
-    QCOMPARE(marked(kOutputItems), marks);
+    QCOMPARE(marked(outputGroup()), marks);
     QCOMPARE(cell(4)->geometry(), cell4);  // no cell moves
 }
 
@@ -123,14 +134,14 @@ void MenusTest::outputChoiceOutlivesSpinZeroAndAutoSpinner() {
     choose("mnuThree");
     click("cmdSpin");
     QCOMPARE(cellsShown(), QStringLiteral("+++++"));
-    QCOMPARE(marked(kOutputItems), QStringLiteral("..x.."));
+    QCOMPARE(marked(outputGroup()), outputGroup().marksWith(QStringLiteral("mnuThree")));
 
     choose("mnuOne");
     click("cmdAuto");
     QCOMPARE(cellsShown(), QStringLiteral("+++--"));
     click("cmdClear");
     QCOMPARE(cellsShown(), QStringLiteral("+++++"));
-    QCOMPARE(marked(kOutputItems), QStringLiteral("....x"));
+    QCOMPARE(marked(outputGroup()), outputGroup().marksWith(QStringLiteral("mnuOne")));
 }
 
 void MenusTest::hiddenCellsKeepBeingWritten_data() {
@@ -172,21 +183,28 @@ void MenusTest::hiddenCellsKeepBeingWritten() {
 
 void MenusTest::schemeItems_data() {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("marks");  // Normal, Negative, Fluro, Grey
+    QTest::addColumn<QString>("marks");
     QTest::addColumn<QColor>("ground");
     QTest::addColumn<QColor>("digit");
     // A role stands for the colour of the desktop's palette; a fixed colour is given as itself.
     const QPalette palette = QApplication::palette();
-    const auto row = [&palette](const char* caption, const char* item, const char* marks,
-                                QPalette::ColorRole ground, const QColor& digit) {
-        QTest::newRow(caption) << QString::fromLatin1(item) << QString::fromLatin1(marks)
-                               << palette.color(ground) << digit;
+    QStringList given;
+    const auto row = [&palette, &given](const char* caption, QPalette::ColorRole ground,
+                                        const QColor& digit) {
+        const QString item = expected::itemCaptioned(QString::fromLatin1(caption)).name;
+        QTest::newRow(caption) << item << schemeGroup().marksWith(item) << palette.color(ground)
+                               << digit;
+        given << item;
     };
-    row("Normal", "mnuNormal", "x...", QPalette::Button, palette.color(QPalette::ButtonText));
-    row("Negative", "mnuNeg", ".x..", QPalette::ButtonText,
-        palette.color(QPalette::HighlightedText));
-    row("Fluro", "MnuFluro", "..x.", QPalette::ButtonText, QColor(0, 255, 0));
-    row("Grey", "mnuGrey", "...x", QPalette::Button, palette.color(QPalette::HighlightedText));
+    row("Normal", QPalette::Button, palette.color(QPalette::ButtonText));
+    row("Negative", QPalette::ButtonText, palette.color(QPalette::HighlightedText));
+    row("Fluro", QPalette::ButtonText, QColor(0, 255, 0));
+    row("Grey", QPalette::Button, palette.color(QPalette::HighlightedText));
+    // A scheme of the menu without its colours here fails, rather than going untested.
+    for (const expected::MenuItem& item : schemeGroup().items)
+        if (!given.contains(item.name))
+            QTest::newRow(qPrintable(item.caption))
+                << item.name << QString() << QColor() << QColor();
 }
 
 void MenusTest::schemeItems() {
@@ -194,10 +212,12 @@ void MenusTest::schemeItems() {
     QFETCH(QString, marks);
     QFETCH(QColor, ground);
     QFETCH(QColor, digit);
-    for (const char* before : kSchemeItems) {
-        choose(before);
+    if (!ground.isValid())
+        QFAIL("schemeItems_data gives no colours for this scheme");
+    for (const expected::MenuItem& before : schemeGroup().items) {
+        choose(qPrintable(before.name));
         choose(qPrintable(item));
-        QCOMPARE(marked(kSchemeItems), marks);
+        QCOMPARE(marked(schemeGroup()), marks);
     }
     QCOMPARE(checked("mnuGridNO"), true);
     QCOMPARE(checked("mnuControlShow"), true);
@@ -223,7 +243,7 @@ void MenusTest::schemeAppliesToHiddenCellsAndSparesThePanel() {
     const QColor negativeGround = QApplication::palette().color(QPalette::ButtonText);
     QCOMPARE(pixel("Label1(4)", QPoint(2, 2)), negativeGround);
     QCOMPARE(pixel("frmControl", QPoint(5, 100)), panelBefore);
-    QCOMPARE(marked(kOutputItems), QStringLiteral("x...."));
+    QCOMPARE(marked(outputGroup()), outputGroup().marksWith(QStringLiteral("mnufive")));
 }
 
 void MenusTest::schemeDuringACountdownKeepsItsPaceAndSparesTheEndDisplay() {
@@ -253,8 +273,8 @@ void MenusTest::schemeDuringACountdownKeepsItsPaceAndSparesTheEndDisplay() {
     const int endTimeInk = redPixels();
     QVERIFY(endTimeInk > 0);
     const QImage endPicture = child(*window, "imgStop")->grab().toImage();
-    for (const char* scheme : kSchemeItems) {
-        choose(scheme);
+    for (const expected::MenuItem& scheme : schemeGroup().items) {
+        choose(qPrintable(scheme.name));
         QCOMPARE(redPixels(), endTimeInk);
         QCOMPARE(child(*window, "imgStop")->grab().toImage(), endPicture);
     }
@@ -270,7 +290,7 @@ void MenusTest::gridShowAndHide() {
     QVERIFY(!shown("shpGrid"));
     QVERIFY(!checked("mnogrideShow"));
     QVERIFY(checked("mnuGridNO"));
-    QCOMPARE(marked(kSchemeItems), QStringLiteral("..x."));
+    QCOMPARE(marked(schemeGroup()), schemeGroup().marksAtStartUp());
 }
 
 void MenusTest::controlsPanelHiddenDuringACountdownShowsItsEndState() {
@@ -304,14 +324,18 @@ void MenusTest::controlsPanelHiddenDuringACountdownShowsItsEndState() {
 void MenusTest::checkMarksAreBoxesNotDots_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("drawn");
-    QTest::newRow("Output at start-up")
-        << QStringLiteral("mnuOut")
-        << strings({"[x] 5 Numbers", "[ ] 4 Numbers", "[ ] 3 Numbers", "[ ] 2 Numbers",
-                    "[ ] 1 Number"});
-    QTest::newRow("Visual at start-up")
-        << QStringLiteral("mnuvisual")
-        << strings({"[ ] Normal", "[ ] Negative", "[x] Fluro", "[ ] Grey", "---", "[ ] Grid -Show",
-                    "[x] Grid  -Hide", "---", "[ ] Controls - Hide", "[x] Controls - Show"});
+    for (const expected::Menu& menu : expected::menus()) {
+        QStringList drawn;
+        for (const expected::Group& group : menu.groups) {
+            if (!group.lineAbove.isEmpty())
+                drawn << QStringLiteral("---");
+            for (const expected::MenuItem& item : group.items)
+                drawn << (item.checkedAtStartUp ? QStringLiteral("[x] ") : QStringLiteral("[ ] ")) +
+                             item.caption;
+        }
+        QTest::newRow(qPrintable(menu.caption + QStringLiteral(" at start-up")))
+            << menu.name << drawn;
+    }
 }
 
 // A radio dot would tell the user the items are Qt's exclusive group, drawn with the wrong mark.
@@ -332,24 +356,8 @@ void MenusTest::marksAreWrittenAfterTheActionInTheirOrder_data() {
     QTest::addColumn<QString>("before");  // an earlier choice, so that the action shows
     QTest::addColumn<QString>("item");
     QTest::addColumn<QStringList>("writes");  // the marks that change after the action, in order
-    const auto row = [](const char* before, const char* item,
-                        std::initializer_list<const char*> writes) {
-        QTest::newRow(item) << QString::fromLatin1(before) << QString::fromLatin1(item)
-                            << strings(writes);
-    };
-    row("mnuOne", "mnufive", {"mnufive+", "mnuFour-", "mnuThree-", "mnuTwo-", "mnuOne-"});
-    row("mnufive", "mnuFour", {"mnuFour+", "mnufive-", "mnuThree-", "mnuTwo-", "mnuOne-"});
-    row("mnufive", "mnuThree", {"mnuThree+", "mnufive-", "mnuFour-", "mnuTwo-", "mnuOne-"});
-    row("mnufive", "mnuTwo", {"mnuTwo+", "mnufive-", "mnuFour-", "mnuThree-", "mnuOne-"});
-    row("mnufive", "mnuOne", {"mnuOne+", "mnufive-", "mnuFour-", "mnuThree-", "mnuTwo-"});
-    row("MnuFluro", "mnuNormal", {"mnuNeg-", "mnuNormal+", "MnuFluro-", "mnuGrey-"});
-    row("mnuNormal", "mnuNeg", {"mnuNeg+", "mnuNormal-", "MnuFluro-", "mnuGrey-"});
-    row("mnuNormal", "MnuFluro", {"mnuNeg-", "mnuNormal-", "mnuGrey-", "MnuFluro+"});
-    row("MnuFluro", "mnuGrey", {"mnuNeg-", "mnuNormal-", "mnuGrey+", "MnuFluro-"});
-    row("mnuGridNO", "mnogrideShow", {"mnogrideShow+", "mnuGridNO-"});
-    row("mnogrideShow", "mnuGridNO", {"mnogrideShow-", "mnuGridNO+"});
-    row("mnuControlShow", "mnuControlHide", {"mnuControlHide+", "mnuControlShow-"});
-    row("mnuControlHide", "mnuControlShow", {"mnuControlHide-", "mnuControlShow+"});
+    for (const expected::MenuItem& item : expected::items())
+        QTest::newRow(qPrintable(item.name)) << item.chosenBefore << item.name << item.marksWritten;
 }
 
 // With every mark set beforehand, each mark that the click writes shows as a change: the program's
@@ -368,11 +376,11 @@ void MenusTest::marksAreWrittenAfterTheActionInTheirOrder() {
     const QString looksBefore = looks();
     QStringList beforeTheAction;
     QStringList afterTheAction;
-    for (const char* name : kAllItems) {
-        auto* action = child<QAction>(*window, name);
+    for (const expected::MenuItem& each : expected::items()) {
+        auto* action = child<QAction>(*window, qPrintable(each.name));
         action->setChecked(true);
-        QObject::connect(action, &QAction::toggled, window.get(), [&, name](bool on) {
-            const QString write = QString::fromLatin1(name) + (on ? u'+' : u'-');
+        QObject::connect(action, &QAction::toggled, window.get(), [&, name = each.name](bool on) {
+            const QString write = name + (on ? u'+' : u'-');
             (looks() == looksBefore ? beforeTheAction : afterTheAction) << write;
         });
     }

@@ -12,14 +12,16 @@
 
 namespace {
 
+// Every role a colour of its own, as some desktop schemes have: a scheme's colour taken from a
+// neighbouring role would show.
 struct DesktopPalette {
-    QColor button, buttonText, base, text, highlightedText;
+    QColor button, buttonText, windowText, base, text, highlightedText;
 
     QPalette palette() const {
         QPalette p(button, button.darker(110));
         p.setColor(QPalette::Button, button);
         p.setColor(QPalette::ButtonText, buttonText);
-        p.setColor(QPalette::WindowText, buttonText);
+        p.setColor(QPalette::WindowText, windowText);
         p.setColor(QPalette::Base, base);
         p.setColor(QPalette::Text, text);
         p.setColor(QPalette::HighlightedText, highlightedText);
@@ -28,11 +30,11 @@ struct DesktopPalette {
 };
 
 const DesktopPalette kLight{QColor(0xEF, 0xEF, 0xEF), QColor(0x10, 0x10, 0x10),
-                            QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00),
-                            QColor(0xFF, 0xFF, 0xFE)};
+                            QColor(0x20, 0x18, 0x30), QColor(0xFF, 0xFF, 0xFF),
+                            QColor(0x00, 0x00, 0x00), QColor(0xFF, 0xFF, 0xFE)};
 const DesktopPalette kDark{QColor(0x2A, 0x2E, 0x32), QColor(0xE8, 0xE6, 0xE3),
-                           QColor(0x1B, 0x1E, 0x20), QColor(0xFC, 0xFC, 0xFC),
-                           QColor(0x01, 0x02, 0x03)};
+                           QColor(0xD0, 0xD8, 0xC8), QColor(0x1B, 0x1E, 0x20),
+                           QColor(0xFC, 0xFC, 0xFC), QColor(0x01, 0x02, 0x03)};
 
 // Which palette colour a scheme paints where: ground and cells share a role in every scheme.
 enum class Role { Button, ButtonText };

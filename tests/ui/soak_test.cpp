@@ -18,6 +18,7 @@
 #include <random>
 
 #include "display_window/display_window.h"
+#include "expected_main_window.h"
 #include "main_window/main_window.h"
 #include "manual_clock.h"
 #include "toolkit/controls/caption_label.h"
@@ -36,14 +37,6 @@ namespace {
 const char* const kButtons[] = {"cmdSpin",  "cmdAuto",  "CmdPauseAuto",
                                 "cmdstart", "cmdPause", "cmdClear"};
 const char* const kTextBoxes[] = {"txtStart", "txtMulti", "txtCopy", "txtInterval", "txtloop"};
-const char* const kMenuItems[] = {
-    "mnufive",  "mnuFour", "mnuThree",     "mnuTwo",    "mnuOne",         "mnuNormal",     "mnuNeg",
-    "MnuFluro", "mnuGrey", "mnogrideShow", "mnuGridNO", "mnuControlHide", "mnuControlShow"};
-const std::vector<std::vector<const char*>> kMenuGroups = {
-    {"mnufive", "mnuFour", "mnuThree", "mnuTwo", "mnuOne"},
-    {"mnuNormal", "mnuNeg", "MnuFluro", "mnuGrey"},
-    {"mnogrideShow", "mnuGridNO"},
-    {"mnuControlHide", "mnuControlShow"}};
 // Texts a user might type or paste, the awkward ones included.
 const char* const kTexts[] = {"",
                               " ",
@@ -156,9 +149,13 @@ private:
             }
             case 3:
             case 4: {
-                const char* name = pick(kMenuItems);
-                log(QStringLiteral("menu %1").arg(QLatin1String(name)));
-                child<QAction>(*main_, name)->trigger();
+                // Any item of the menus, from the tests' copy of them.
+                const std::vector<expected::MenuItem> items = expected::items();
+                const QString& name =
+                    items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(random_)]
+                        .name;
+                log(QStringLiteral("menu %1").arg(name));
+                child<QAction>(*main_, qPrintable(name))->trigger();
                 break;
             }
             case 5: {
@@ -230,15 +227,16 @@ private:
         const QString number = child<QLineEdit>(*main_, "txtStart")->text();
         if (afterEngineTick && number != cells)
             return fail(QStringLiteral("number text %1 but cells %2").arg(number, cells));
-        for (const auto& group : kMenuGroups) {
-            int marks = 0;
-            for (const char* item : group)
-                marks += child<QAction>(*main_, item)->isChecked() ? 1 : 0;
-            if (marks != 1)
-                return fail(QStringLiteral("%1 check marks in the group of %2")
-                                .arg(marks)
-                                .arg(QLatin1String(group.front())));
-        }
+        for (const expected::Menu& menu : expected::menus())
+            for (const expected::Group& group : menu.groups) {
+                int marks = 0;
+                for (const expected::MenuItem& item : group.items)
+                    marks += child<QAction>(*main_, qPrintable(item.name))->isChecked() ? 1 : 0;
+                if (marks != 1)
+                    return fail(QStringLiteral("%1 check marks in the group of %2")
+                                    .arg(marks)
+                                    .arg(group.items.front().name));
+            }
         for (IntervalTimer* timer : timers_)
             if (timer->interval() < 0 || timer->interval() > whirlomat::kMaxTimerInterval)
                 return fail(QStringLiteral("%1 has interval %2")

@@ -4,14 +4,18 @@
 
 // Drawing on whole device pixels, on bare widgets at the scales a desktop uses: lines one logical
 // pixel wide come out equally many device pixels wide wherever they lie, with hard edges, each
-// within half a device pixel of its logical place; an outline is as thick on every side.
+// within half a device pixel of its logical place; an outline is as thick on every side, and an
+// outline and a fill cover their rectangles and nothing more. A text box's border is the base
+// style's at whole scales and alike on every side at all of them.
 //
 // Each widget is rendered into a picture of the scale's device pixels, so one process sees every
 // scale; one more test reads the widget as the screen shows it, at the screen's own ratio.
 
+#include <QStyleOptionFrame>
 #include <QtTest>
 #include <cmath>
 
+#include "toolkit/controls/text_box.h"
 #include "toolkit/painting/device_pixels.h"
 
 using whirlomat::DevicePixels;
@@ -23,6 +27,7 @@ constexpr int kCells = 6;  // grid cells across and down
 // The lines reach past the last line across them: where a line ends is seen on its own.
 constexpr int kLineLength = kStep * kCells + kStep / 2;
 const QRectF kOutlined(1, 1, 13, 9);  // logical, inside the widget
+const QRectF kFilled(2, 13, 9, 5);    // below it
 const QColor kGround = Qt::white;
 const QColor kInk = Qt::black;
 
@@ -59,6 +64,21 @@ protected:
             device.outline(kOutlined, kInk);
         }
         painter.fillRect(kSquareAfter, kInk);
+    }
+};
+
+// An outline and a fill, nothing else.
+class ShapesWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), kGround);
+        DevicePixels device(painter);
+        device.outline(kOutlined, kInk);
+        device.fill(kFilled, kInk);
     }
 };
 
@@ -119,6 +139,16 @@ QString softEdge(const QImage& image) {
     return {};
 }
 
+// The device pixels from a logical rectangle's top-left corner to its bottom-right one (excluded),
+// each corner on the device pixel nearest to it.
+QRect onDevice(const QRectF& logical, qreal scale) {
+    const auto nearest = [scale](qreal at) {
+        return static_cast<int>(std::floor(at * scale + 0.5));
+    };
+    return QRect(QPoint(nearest(logical.left()), nearest(logical.top())),
+                 QPoint(nearest(logical.right()) - 1, nearest(logical.bottom()) - 1));
+}
+
 bool near(int device, qreal logical, qreal scale) {
     return std::abs(device - logical * scale) <= 0.5;
 }
@@ -171,6 +201,54 @@ QString gridFault(const QImage& image, qreal scale, int offset, int lineWidth) {
     return {};
 }
 
+constexpr QSize kBoxSize(40, 20);  // logical
+
+// A text box (or a plain line edit) `offset` logical pixels into a parent of the window's ground,
+// as drawn on a device of the given scale. It is empty: nothing but its border and ground show.
+template <typename Box>
+QImage boxPicture(int offset, qreal scale) {
+    QWidget parent;
+    parent.resize(kBoxSize + QSize(2 * offset + 2, 2 * offset + 2));
+    auto* box = new Box(&parent);
+    box->setGeometry(QRect(QPoint(offset, offset), kBoxSize));
+    return renderAt(parent, scale);
+}
+
+struct ColourRun {
+    QRgb colour;
+    int first;
+    int length;
+};
+
+// The runs of one colour each along a row (or a column) of device pixels.
+QList<ColourRun> colourRuns(const QImage& image, Qt::Orientation along, int at) {
+    const int count = along == Qt::Horizontal ? image.width() : image.height();
+    QList<ColourRun> runs;
+    for (int i = 0; i < count; ++i) {
+        const QRgb pixel = along == Qt::Horizontal ? image.pixel(i, at) : image.pixel(at, i);
+        if (!runs.isEmpty() && runs.last().colour == pixel)
+            ++runs.last().length;
+        else
+            runs.append({pixel, i, 1});
+    }
+    return runs;
+}
+
+QString describe(const QList<ColourRun>& runs) {
+    QStringList parts;
+    for (const ColourRun& run : runs)
+        parts << QStringLiteral("%1 from %2 for %3")
+                     .arg(run.colour & 0xFFFFFFU, 6, 16, QLatin1Char('0'))
+                     .arg(run.first)
+                     .arg(run.length);
+    return parts.join(QStringLiteral(", "));
+}
+
+int difference(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
+}
+
 }  // namespace
 
 class ToolkitPaintingTest : public QObject {
@@ -181,7 +259,14 @@ private slots:
     void gridLinesAreEquallyWideOnWholeDevicePixels();
     void anOutlineIsEquallyThickOnEverySide_data() { scales(); }
     void anOutlineIsEquallyThickOnEverySide();
+    void anOutlineAndAFillCoverTheirRectanglesAlone_data() { scales(); }
+    void anOutlineAndAFillCoverTheirRectanglesAlone();
     void theGridOnTheScreenAtItsOwnRatio();
+    void aTextBoxBorderIsTheBaseStylesAtWholeScales_data();
+    void aTextBoxBorderIsTheBaseStylesAtWholeScales();
+    void aTextBoxBorderIsAlikeOnEverySide_data() { scales(); }
+    void aTextBoxBorderIsAlikeOnEverySide();
+    void aTextBoxBorderLeavesThePainterAsItFoundIt();
 
 private:
     static void scales();
@@ -256,6 +341,40 @@ void ToolkitPaintingTest::anOutlineIsEquallyThickOnEverySide() {
                             .arg(describe(after))));
 }
 
+// Every device pixel of the picture is ink exactly where the outline's band or the filled rectangle
+// lies: no side reaches past the rectangle's corners, no fill past its edges.
+void ToolkitPaintingTest::anOutlineAndAFillCoverTheirRectanglesAlone() {
+    QFETCH(qreal, scale);
+    QFETCH(int, offset);
+    QFETCH(int, lineWidth);
+    Placed<ShapesWidget> shapes(offset);
+    const QImage image = renderAt(shapes.parent, scale);
+    const QRect outlined = onDevice(kOutlined.translated(offset, offset), scale);
+    const QRect filled = onDevice(kFilled.translated(offset, offset), scale);
+    const QRegion ink = QRegion(outlined) -
+                        QRegion(outlined.adjusted(lineWidth, lineWidth, -lineWidth, -lineWidth)) +
+                        QRegion(filled);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inked = image.pixel(x, y) == kInk.rgb();
+            QVERIFY2(inked == ink.contains(QPoint(x, y)),
+                     qPrintable(QStringLiteral("device pixel %1,%2 is %3; the outline covers "
+                                               "%4,%5 to %6,%7 and the fill %8,%9 to %10,%11")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(inked ? QStringLiteral("ink") : QStringLiteral("not ink"))
+                                    .arg(outlined.left())
+                                    .arg(outlined.top())
+                                    .arg(outlined.right())
+                                    .arg(outlined.bottom())
+                                    .arg(filled.left())
+                                    .arg(filled.top())
+                                    .arg(filled.right())
+                                    .arg(filled.bottom())));
+        }
+    }
+}
+
 // The grid as the screen shows it, at whatever ratio the screen has: run once more with
 // QT_SCALE_FACTOR set.
 void ToolkitPaintingTest::theGridOnTheScreenAtItsOwnRatio() {
@@ -270,6 +389,121 @@ void ToolkitPaintingTest::theGridOnTheScreenAtItsOwnRatio() {
     const QString fault = gridFault(image, scale, offset, lineWidth);
     QVERIFY2(fault.isEmpty(),
              qPrintable(QStringLiteral("at a ratio of %1: %2").arg(scale).arg(fault)));
+}
+
+void ToolkitPaintingTest::aTextBoxBorderIsTheBaseStylesAtWholeScales_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("tolerance");  // summed over the three channels
+    QTest::newRow("1x") << 1.0 << 0 << 0;
+    QTest::newRow("1x, 3 px from the origin") << 1.0 << 3 << 0;
+    // The base style rounds the corners in logical pixels: their antialiased fringe may differ
+    // by a few steps.
+    QTest::newRow("2x") << 2.0 << 0 << 24;
+    QTest::newRow("2x, 3 px from the origin") << 2.0 << 3 << 24;
+}
+
+// Where every logical pixel is whole device pixels, the border is the base style's own: its
+// outline, its rounded corners, its shadow inside the top edge.
+void ToolkitPaintingTest::aTextBoxBorderIsTheBaseStylesAtWholeScales() {
+    QFETCH(qreal, scale);
+    QFETCH(int, offset);
+    QFETCH(int, tolerance);
+    const QImage seen = boxPicture<whirlomat::TextBox>(offset, scale);
+    const QImage expected = boxPicture<QLineEdit>(offset, scale);
+    QCOMPARE(seen.size(), expected.size());
+    for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x) {
+            QVERIFY2(
+                difference(seen.pixel(x, y), expected.pixel(x, y)) <= tolerance,
+                qPrintable(QStringLiteral("device pixel %1,%2 of the text box is %3, the base "
+                                          "style's line edit has %4 there")
+                               .arg(x)
+                               .arg(y)
+                               .arg(seen.pixel(x, y) & 0xFFFFFFU, 6, 16, QLatin1Char('0'))
+                               .arg(expected.pixel(x, y) & 0xFFFFFFU, 6, 16, QLatin1Char('0'))));
+        }
+    }
+}
+
+// Across the middle of each side, from the window's ground inwards: the base style's outline as
+// many device pixels wide as one logical pixel, along the top edge its shadow as wide, then the
+// box's ground; the far side the same in reverse. Each edge lies within half a device pixel of the
+// box's logical edge.
+void ToolkitPaintingTest::aTextBoxBorderIsAlikeOnEverySide() {
+    QFETCH(qreal, scale);
+    QFETCH(int, offset);
+    QFETCH(int, lineWidth);
+    // The colours as the base style draws them at scale 1.
+    const QImage plain = boxPicture<QLineEdit>(1, 1.0);
+    const QPoint middle(1 + kBoxSize.width() / 2, 1 + kBoxSize.height() / 2);
+    const QRgb ground = plain.pixel(0, middle.y());
+    const QRgb outline = plain.pixel(1, middle.y());
+    const QRgb shadow = plain.pixel(middle.x(), 2);
+    const QRgb inside = plain.pixel(middle);
+    QVERIFY(QSet<QRgb>({ground, outline, shadow, inside}).size() == 4);
+
+    const QImage image = boxPicture<whirlomat::TextBox>(offset, scale);
+    const QRectF logical(QPointF(offset, offset), kBoxSize);
+    for (Qt::Orientation along : {Qt::Horizontal, Qt::Vertical}) {
+        const bool across = along == Qt::Horizontal;
+        const qreal centre = across ? logical.center().y() : logical.center().x();
+        QList<ColourRun> runs =
+            colourRuns(image, along, static_cast<int>(std::floor(centre * scale)));
+        const QString seen = describe(runs);
+        if (!runs.isEmpty() && runs.first().colour == ground)
+            runs.removeFirst();  // none at the origin
+        const QList<QRgb> expected = across ? QList<QRgb>{outline, inside, outline, ground}
+                                            : QList<QRgb>{outline, shadow, inside, outline, ground};
+        QList<QRgb> colours;
+        for (const ColourRun& run : runs)
+            colours << run.colour;
+        const qreal start = across ? logical.left() : logical.top();
+        const qreal end = across ? logical.right() : logical.bottom();
+        const auto message = [&] {
+            return QStringLiteral(
+                       "%1 through the middle at scale %2: %3; the box lies from %4 "
+                       "to %5, a logical pixel is %6 device pixels")
+                .arg(across ? QStringLiteral("left to right") : QStringLiteral("top to bottom"))
+                .arg(scale)
+                .arg(seen)
+                .arg(start * scale)
+                .arg(end * scale)
+                .arg(lineWidth);
+        };
+        QVERIFY2(colours == expected, qPrintable(message()));
+        const ColourRun& first = runs.first();
+        const ColourRun& last = runs.at(runs.size() - 2);
+        QVERIFY2(first.length == lineWidth && last.length == lineWidth &&
+                     (across || runs.at(1).length == lineWidth),
+                 qPrintable(message()));
+        QVERIFY2(near(first.first, start, scale) && near(last.first + last.length, end, scale),
+                 qPrintable(message()));
+    }
+}
+
+// What the box draws after its border, its selection and its caret, keeps hard edges at
+// fractional scales: the border leaves the painter's state as it found it.
+void ToolkitPaintingTest::aTextBoxBorderLeavesThePainterAsItFoundIt() {
+    whirlomat::TextBox box;
+    box.resize(kBoxSize);
+    QImage image(60, 30, QImage::Format_RGB32);
+    image.setDevicePixelRatio(1.5);
+    QPainter painter(&image);
+    const QPen pen(Qt::red);
+    painter.setPen(pen);
+    const QTransform moved = QTransform::fromTranslate(2, 3);
+    painter.setWorldTransform(moved);
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = box.rect();
+    option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+    QVERIFY(option.lineWidth > 0);
+    box.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, &box);
+    QVERIFY(!painter.testRenderHint(QPainter::Antialiasing));
+    QCOMPARE(painter.pen(), pen);
+    QCOMPARE(painter.brush(), QBrush());
+    QCOMPARE(painter.worldTransform(), moved);
 }
 
 QTEST_MAIN(ToolkitPaintingTest)

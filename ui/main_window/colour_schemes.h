@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The four colour schemes: the ground (digitPanel), the cells' background and the digits. In every
-// scheme the cells take the ground's colour, so only the digits stand out
+// The colour schemes of the "Visual" menu: the ground (digitPanel), the cells' background and the
+// digits. In every scheme the cells take the ground's colour, so only the digits stand out
 // (docs/deliberate-ways.md).
 
 #include "toolkit/units/colour_value.h"

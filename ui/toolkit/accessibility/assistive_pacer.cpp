@@ -6,7 +6,6 @@
 
 #include <QAccessible>
 #include <QBasicTimer>
-#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 #include <QTimerEvent>
@@ -18,6 +17,7 @@
 
 #include "toolkit/accessibility/notification_pace.h"
 #include "toolkit/timing/timer_clock.h"
+#include "whirlomat/debug_report.h"
 #include "whirlomat/tick_schedule.h"
 
 namespace whirlomat {
@@ -76,76 +76,27 @@ QString wholeText(QAccessibleTextInterface& text) {
     return text.text(0, text.characterCount());
 }
 
-class AssistivePacer final : public QObject, public QAccessible::ActivationObserver {
-public:
-    static AssistivePacer& instance();
-    ~AssistivePacer() override;
+}  // namespace
 
-    void pace(QWidget& widget);
-    // The widget whose text the program is writing, or none; returns the one before.
-    QWidget* setProgramWriting(QWidget* widget) { return std::exchange(programWriting_, widget); }
+AssistivePacer* AssistivePacer::live_ = nullptr;
 
-    // Takes every message Qt sends to assistive technology.
-    static void onUpdate(QAccessibleEvent* event);
-
-    void runOn(TimerClock& clock) { clock_ = &clock; }
-    std::optional<Nanoseconds> nextNotification() const { return timerDue_; }
-    // Tells every control's changes that are due by now, and waits for the next.
-    void tellDue();
-
-protected:
-    void timerEvent(QTimerEvent* event) override;
-    void accessibilityActiveChanged(bool active) override;
-
-private:
-    struct Control {
-        NotificationPace pace;
-        unsigned held = 0;
-        bool heldProgramWrite = false;  // the held text change includes a write by the program
-        QString toldText;               // the text as assistive technology was last told it
-    };
-
-    AssistivePacer();
-    static QObject* objectOf(QAccessibleEvent& event);
-    bool hold(QAccessibleEvent& event);
-    void focusMoved(QObject* focused);
-    void tell(QAccessibleEvent& event) const;
-    void tellChanges(QWidget& widget, Control& control) const;
-    void tellTextChange(QWidget& widget, const QString& before, const QString& after,
-                        int cursor) const;
-    void tellWholeText(QWidget& widget, const QString& before, const QString& after) const;
-    void planTimer(Nanoseconds due, Nanoseconds now);
-
-    static AssistivePacer* current_;
-    QHash<QObject*, Control> controls_;
-    // Assistive technology lives in real time, whatever clock the windows' timers run on (a test's
-    // own, in the window tests): the pacer waits on Qt's timers, which count on CLOCK_MONOTONIC.
-    TimerClock* clock_ = &monotonicClock();
-    QBasicTimer timer_;
-    std::optional<Nanoseconds> timerDue_;
-    QAccessible::UpdateHandler next_ = nullptr;
-    QWidget* programWriting_ = nullptr;
-    QPointer<QObject> focused_;
-};
-
-AssistivePacer* AssistivePacer::current_ = nullptr;
-
-AssistivePacer& AssistivePacer::instance() {
-    if (!current_)
-        current_ = new AssistivePacer();
-    return *current_;
-}
-
-AssistivePacer::AssistivePacer() : QObject(QCoreApplication::instance()) {
-    setObjectName(QStringLiteral("assistivePacer"));
+AssistivePacer::AssistivePacer(TimerClock& clock) : clock_(clock) {
+    if (live_) {
+        WHIRLOMAT_DEBUG_REPORT(
+            "whirlomat: a second assistive pacer was made while one lives; it paces nothing\n");
+        return;
+    }
+    live_ = this;
     next_ = QAccessible::installUpdateHandler(&AssistivePacer::onUpdate);
     QAccessible::installActivationObserver(this);
 }
 
 AssistivePacer::~AssistivePacer() {
+    if (live_ != this)
+        return;
     QAccessible::removeActivationObserver(this);
     QAccessible::installUpdateHandler(next_);
-    current_ = nullptr;
+    live_ = nullptr;
 }
 
 void AssistivePacer::pace(QWidget& widget) {
@@ -156,9 +107,9 @@ void AssistivePacer::pace(QWidget& widget) {
 
 void AssistivePacer::onUpdate(QAccessibleEvent* event) {
     if (event->type() == QAccessible::Focus)
-        current_->focusMoved(objectOf(*event));
-    if (!current_->hold(*event))
-        current_->tell(*event);
+        live_->focusMoved(objectOf(*event));
+    if (!live_->hold(*event))
+        live_->tell(*event);
 }
 
 QObject* AssistivePacer::objectOf(QAccessibleEvent& event) {
@@ -174,7 +125,7 @@ QObject* AssistivePacer::objectOf(QAccessibleEvent& event) {
 // lost the focus held about its caret and selection, which no one follows any more, is dropped;
 // its text and name stay held, so that their final values are still told.
 void AssistivePacer::focusMoved(QObject* focused) {
-    const Nanoseconds now = clock_->now();
+    const Nanoseconds now = clock_.now();
     if (focused_ && focused_ != focused)
         if (const auto left = controls_.find(focused_.data()); left != controls_.end())
             left->held &= ~(kCaret | kSelection);
@@ -211,7 +162,7 @@ bool AssistivePacer::hold(QAccessibleEvent& event) {
     } else if (kind == kName) {
         period = kCaptionPeriod;
     }
-    const Nanoseconds now = clock_->now();
+    const Nanoseconds now = clock_.now();
     planTimer(control->pace.changed(now, period), now);
     return true;
 }
@@ -232,7 +183,7 @@ void AssistivePacer::planTimer(Nanoseconds due, Nanoseconds now) {
         return;
     timerDue_ = due;
     // On a test's clock, the test says when the moment has come.
-    if (!clock_->armsKernelTimers())
+    if (!clock_.armsKernelTimers())
         return;
     const auto wait =
         std::chrono::ceil<std::chrono::milliseconds>(std::max(due - now, Nanoseconds{}));
@@ -250,7 +201,7 @@ void AssistivePacer::timerEvent(QTimerEvent* event) {
 void AssistivePacer::tellDue() {
     timer_.stop();
     timerDue_.reset();
-    const Nanoseconds now = clock_->now();
+    const Nanoseconds now = clock_.now();
     std::optional<Nanoseconds> next;
     for (auto control = controls_.begin(); control != controls_.end(); ++control) {
         if (control->pace.notifyDue(now))
@@ -360,29 +311,18 @@ void AssistivePacer::accessibilityActiveChanged(bool active) {
     }
 }
 
-}  // namespace
-
 void paceForAssistiveTechnology(QWidget& widget) {
-    AssistivePacer::instance().pace(widget);
-}
-
-void paceAssistiveTechnologyOn(TimerClock& clock) {
-    AssistivePacer::instance().runOn(clock);
-}
-
-std::optional<Nanoseconds> nextAssistiveNotification() {
-    return AssistivePacer::instance().nextNotification();
-}
-
-void tellAssistiveNotificationsDue() {
-    AssistivePacer::instance().tellDue();
+    if (AssistivePacer::live_)
+        AssistivePacer::live_->pace(widget);
 }
 
 ProgramWrite::ProgramWrite(QWidget& widget)
-    : previous_(AssistivePacer::instance().setProgramWriting(&widget)) {}
+    : previous_(AssistivePacer::live_ ? AssistivePacer::live_->setProgramWriting(&widget)
+                                      : nullptr) {}
 
 ProgramWrite::~ProgramWrite() {
-    AssistivePacer::instance().setProgramWriting(previous_);
+    if (AssistivePacer::live_)
+        AssistivePacer::live_->setProgramWriting(previous_);
 }
 
 }  // namespace whirlomat
