@@ -27,6 +27,7 @@ private slots:
     void answersAsQtsLineEdit();
     void editsAsQtsLineEdit_data();
     void editsAsQtsLineEdit();
+    void aHiddenTextIsNotRead();
 
 private:
     void setUpBoth(const QString& text, int selectionStart, int selectionLength, int caret);
@@ -257,6 +258,34 @@ void TextBoxInterfaceTest::editsAsQtsLineEdit() {
             shown.insert(start, u'[');
         }
         QCOMPARE(shown + QStringLiteral(" ^") + QString::number(line->cursorPosition()), expected);
+    }
+}
+
+// A box that hides what is typed (a password's echo mode) gives assistive technology none of it:
+// no value, and no stretch at any offset, each said to lie nowhere.
+void TextBoxInterfaceTest::aHiddenTextIsNotRead() {
+    box_->setEchoMode(QLineEdit::Password);
+    box_->setText(QStringLiteral("12345"));
+    box_->setCursorPosition(2);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box_);
+    QVERIFY(iface->state().passwordEdit);
+    QCOMPARE(iface->text(QAccessible::Value), QString());
+    QAccessibleTextInterface& text = textOf(*box_);
+    for (int offset : {-2, 0, 2, 4}) {
+        for (auto boundary : {QAccessible::CharBoundary, QAccessible::LineBoundary}) {
+            const QByteArray where =
+                QByteArray::number(offset) + " " + QByteArray::number(boundary);
+            int start = 7;
+            int end = 7;
+            QVERIFY2(text.textAtOffset(offset, boundary, &start, &end).isEmpty(), where);
+            QVERIFY2(start == -1 && end == -1, where);
+            start = end = 7;
+            QVERIFY2(text.textBeforeOffset(offset, boundary, &start, &end).isEmpty(), where);
+            QVERIFY2(start == -1 && end == -1, where);
+            start = end = 7;
+            QVERIFY2(text.textAfterOffset(offset, boundary, &start, &end).isEmpty(), where);
+            QVERIFY2(start == -1 && end == -1, where);
+        }
     }
 }
 
