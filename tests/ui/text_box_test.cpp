@@ -8,7 +8,10 @@
 // passes in one turn of the event loop.
 
 #include <QAbstractEventDispatcher>
+#include <QClipboard>
+#include <QFontDatabase>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QStyleHints>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -17,6 +20,7 @@
 
 #include "toolkit/controls/text_box.h"
 #include "toolkit/input/caret_blink_timeout.h"
+#include "toolkit/painting/number_shaping.h"
 
 using namespace std::chrono_literals;
 
@@ -38,6 +42,15 @@ private slots:
     void aDyingBoxHearsNoFlashTime();
     void aFlashTimeOfZeroItDidNotSetStands_data();
     void aFlashTimeOfZeroItDidNotSetStands();
+
+    void aWriteShowsTheTextFromItsStart_data();
+    void aWriteShowsTheTextFromItsStart();
+    void retypingTheSameTextIsNoChange();
+    void aNumberFollowsTheFontsShaping();
+    void oneStyleForEveryBox();
+    void onlyALeftClickInsideIsAClick_data();
+    void onlyALeftClickInsideIsAClick();
+    void theSelectionIsTheDesktopsToo();
 
 private:
     QStyleHints* hints() { return QGuiApplication::styleHints(); }
@@ -259,6 +272,118 @@ void TextBoxTest::aFlashTimeOfZeroItDidNotSetStands() {
     const int flashTime = hints()->cursorFlashTime();
     hints()->setCursorFlashTime(-1);
     QVERIFY2(flashTime == 0, "the caret blinks although the flash time was 0");
+}
+
+void TextBoxTest::aWriteShowsTheTextFromItsStart_data() {
+    QTest::addColumn<bool>("typedIn");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("a box no one is in: from its first character") << false << 0;
+    QTest::newRow("the box being typed in: the caret after the text") << true << 30;
+}
+
+// Wider than the box: a box scrolled to its end would show only the last digits.
+void TextBoxTest::aWriteShowsTheTextFromItsStart() {
+    QFETCH(bool, typedIn);
+    QFETCH(int, caret);
+    if (!typedIn)
+        other_->setFocus();
+    box_->write(QStringLiteral("123456789012345678901234567890"));
+    QCOMPARE(box_->hasFocus(), typedIn);
+    QCOMPARE(box_->cursorPosition(), caret);
+}
+
+// Typing a digit over the same digit selected is an edit to Qt, no change to the box: a handler
+// that re-times a timer at each change would put the user's timer back for nothing.
+void TextBoxTest::retypingTheSameTextIsNoChange() {
+    box_->setText(QStringLiteral("5"));
+    QSignalSpy edits(box_, &QLineEdit::textChanged);
+    QSignalSpy changes(box_, &whirlomat::TextBox::changed);
+    box_->selectAll();
+    QTest::keyClicks(box_, QStringLiteral("5"));
+    QVERIFY2(!edits.isEmpty(), "Qt reports the edit");
+    QCOMPARE(changes.count(), 0);
+    box_->selectAll();
+    QTest::keyClicks(box_, QStringLiteral("6"));
+    QCOMPARE(changes.count(), 1);
+}
+
+// A number is laid out without shaping only in a face whose shaping changes no number, and a
+// change of font asks the new face: one that kerns a pair of digits keeps its shaping.
+void TextBoxTest::aNumberFollowsTheFontsShaping() {
+    QString plainFace;
+    QString kerningFace;
+    for (const QString& family : QFontDatabase::families()) {
+        QString& face = whirlomat::shapingChangesNumbers(QFont(family)) ? kerningFace : plainFace;
+        if (face.isEmpty())
+            face = family;
+    }
+    if (plainFace.isEmpty() || kerningFace.isEmpty())
+        QSKIP("needs a face whose shaping changes numbers and one whose shaping does not");
+    const auto unshaped = [this] {
+        return (box_->font().styleStrategy() & QFont::PreferNoShaping) != 0;
+    };
+    box_->setFont(QFont(plainFace));
+    box_->write(QStringLiteral("11111"));
+    QVERIFY2(unshaped(), qPrintable(plainFace));
+    for (const QString& face : {kerningFace, plainFace, kerningFace}) {
+        box_->setFont(QFont(face));
+        QCOMPARE(unshaped(), face == plainFace);
+        box_->write(QStringLiteral("11117"));
+        QCOMPARE(unshaped(), face == plainFace);
+        box_->write(QStringLiteral("11111"));
+    }
+}
+
+// Its base style costs more to make than the rest of the window: the boxes share one, which goes
+// with the application.
+void TextBoxTest::oneStyleForEveryBox() {
+    whirlomat::TextBox another;
+    QCOMPARE(another.style(), box_->style());
+    QCOMPARE(box_->style()->parent(), QCoreApplication::instance());
+}
+
+void TextBoxTest::onlyALeftClickInsideIsAClick_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("releasedInside");
+    QTest::addColumn<bool>("click");
+    QTest::newRow("left button") << Qt::LeftButton << true << true;
+    QTest::newRow("left button, released outside") << Qt::LeftButton << false << false;
+    QTest::newRow("middle button") << Qt::MiddleButton << true << false;
+}
+
+void TextBoxTest::onlyALeftClickInsideIsAClick() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, releasedInside);
+    QFETCH(bool, click);
+    QSignalSpy clicks(box_, &whirlomat::TextBox::clicked);
+    const QPoint inside = box_->rect().center();
+    QTest::mousePress(box_, button, {}, inside);
+    QTest::mouseRelease(box_, button, {},
+                        releasedInside ? inside : QPoint(box_->width() + 5, inside.y()));
+    QCOMPARE(clicks.count(), click ? 1 : 0);
+}
+
+// Where the desktop has a selection of its own (X11, run again there): the text selected with the
+// mouse is what a middle click pastes elsewhere, and a middle click pastes it here.
+void TextBoxTest::theSelectionIsTheDesktopsToo() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        QSKIP("the platform has no selection of its own");
+    box_->setText(QStringLiteral("12345"));
+    const QRect caret = box_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    box_->setCursorPosition(0);
+    const QRect first = box_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QTest::mousePress(box_, Qt::LeftButton, {}, first.center());
+    QTest::mouseMove(box_, caret.center());
+    QTest::mouseRelease(box_, Qt::LeftButton, {}, caret.center());
+    QCOMPARE(box_->selectedText(), QStringLiteral("12345"));
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("12345"));
+
+    clipboard->setText(QStringLiteral("9"), QClipboard::Selection);
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("9"));
+    box_->setCursorPosition(5);
+    QTest::mouseClick(box_, Qt::MiddleButton, {}, caret.center());
+    QCOMPARE(box_->text(), QStringLiteral("123459"));
 }
 
 QTEST_MAIN(TextBoxTest)
