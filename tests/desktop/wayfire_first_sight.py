@@ -23,6 +23,7 @@ that the other desktops' tests make is left out: the guest's mouse moves only by
 """
 
 import json
+import math
 import os
 import re
 import shlex
@@ -172,7 +173,7 @@ class WayfireSight(FirstSight):
                     if not screen:
                         return None
                     seen.append(frame_on_screen(screen, client))
-                    return seen[-1:] if seen[-2:-1] == seen[-1:] else None
+                    return seen[-1:] if seen[-1] and seen[-2:-1] == seen[-1:] else None
 
                 frame, = sessions.wait_for(same_frame_twice, GUEST_TIMEOUT,
                                            "the window shown as it is drawn, and its frame")
@@ -199,8 +200,8 @@ def ground_colour(screen):
 def frame_on_screen(screen, client):
     """The frame around the client area (left, right, top, bottom): how far from each side of
     it, at a quarter, half and three quarters along, the screen differs from the desktop's
-    ground. Pixel by
-    pixel along a few lines: the guest's emulated processor reads a whole picture slowly."""
+    ground; None while a side's cannot be told. Pixel by pixel along a few lines: the guest's
+    emulated processor reads a whole picture slowly."""
     x, y, width, height = client
     ground = ground_colour(screen)
 
@@ -211,18 +212,27 @@ def frame_on_screen(screen, client):
             while 0 <= column < screen.width and 0 <= row < screen.height and \
                     screen.pixel(column, row) != ground:
                 column, row, steps = column + step[0], row + step[1], steps + 1
-            reaches.append(steps)
+            on_screen = 0 <= column < screen.width and 0 <= row < screen.height
+            reaches.append(steps if on_screen else math.inf)
         # The middle one of the three: the pointer, which wayfire draws into the picture, can
-        # stand beside the frame on one line.
-        return sorted(reaches)[len(reaches) // 2]
+        # stand beside the frame on one line. No frame runs to the screen's edge.
+        middle = sorted(reaches)[len(reaches) // 2]
+        return None if middle == math.inf else middle
 
     across = [x + width * part // 4 for part in (1, 2, 3)]
     down = [y + height * part // 4 for part in (1, 2, 3)]
-    frame = (reach([(x - 1, row) for row in down], (-1, 0)),
-             reach([(x + width, row) for row in down], (1, 0)),
-             reach([(column, y - 1) for column in across], (0, -1)),
-             reach([(column, y + height) for column in across], (0, 1)))
-    return frame if frame[2] > 0 else None
+    left = reach([(x - 1, row) for row in down], (-1, 0))
+    right = reach([(x + width, row) for row in down], (1, 0))
+    top = reach([(column, y - 1) for column in across], (0, -1))
+    bottom = reach([(column, y + height) for column in across], (0, 1))
+    if bottom is None and left is not None and left == right:
+        # Under load wayfire can leave undrawn, down to the screen's foot, the place below a
+        # window that its centring moved up: the foot of its frame is as wide as its sides.
+        print(f"  below the window the screen still shows what was there before; the frame's "
+              f"foot taken as its sides, {left} px", flush=True)
+        bottom = left
+    frame = (left, right, top, bottom)
+    return frame if None not in frame and top > 0 else None
 
 
 def the_whole_window_is_shown(sight):
