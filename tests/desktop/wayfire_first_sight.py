@@ -43,6 +43,7 @@ from screen_pixels import Screen
 
 GUEST_TIMEOUT = 90  # seconds for any one thing the program is asked to show, emulated
 GUEST_MINIMUM_TRIES = 4  # looks at the screen, at least, before a wait there fails
+CARET_WIDTH, CARET_HEIGHT = 2, 60  # pixels: a text box's caret at most, at scale 1
 CHANNEL = "/whirlomat-channel"  # the folder shared with the host, as the guest sees it
 PORT = "whirlomat.control"
 
@@ -135,7 +136,18 @@ class WayfireSight(FirstSight):
         if (picture.width, picture.height) != client[2:]:
             return None
         screen = self.settled_screen()
-        return screen if screen.shows(picture, *client[:2]) else None
+        if screen.shows(picture, *client[:2]):
+            return screen
+        # Under load wayfire can leave a text box's caret on the screen in its other phase: one
+        # column of a line's height, which says nothing of the window being cut.
+        rows = screen.differences(picture, *client[:2])
+        columns = {(first, last) for _, first, last in rows}
+        if len(columns) == 1 and len(rows) <= CARET_HEIGHT and \
+                next(iter(columns))[1] - next(iter(columns))[0] < CARET_WIDTH:
+            print(f"  the screen differs only in a caret's column {columns}, {len(rows)} rows",
+                  flush=True)
+            return screen
+        return None
 
     def x11_window(self):
         """As FirstSight's, with the frame found on the screen where wayfire tells no
