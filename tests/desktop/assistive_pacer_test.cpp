@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "event_count.h"
 #include "manual_clock.h"
 #include "toolkit/accessibility/assistive_pacer.h"
 #include "toolkit/controls/caption_label.h"
 #include "toolkit/controls/text_box.h"
-#include "wakeups.h"
 #include "widget_lookup.h"
 
 using namespace std::chrono_literals;
@@ -483,7 +483,7 @@ void AssistivePacerTest::onTheProgramsClockToldWhenDue() {
     recorder_.start = clock.now();
     recorder_.heard.clear();
     QWidget& box = control("box");
-    Wakeups wakeups;
+    EventCount wakeups(QEvent::Timer);
     pacer_->installEventFilter(&wakeups);
     // The first change after a quiet while is told as soon as the program is back in its event
     // loop; the next one, a period after the first.

@@ -14,6 +14,7 @@
 #include "display_countdown_start.h"
 #include "display_window/display_window.h"
 #include "display_window/display_window_layout.h"
+#include "event_count.h"
 #include "focus_ring_probe.h"
 #include "main_window/main_window.h"
 #include "program/program_windows.h"
@@ -42,17 +43,6 @@ int windowCount() {
 int mainWindowCount() {
     return windowCount<whirlomat::MainWindow>();
 }
-
-class PaintCount : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        count += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
 }  // namespace
 
 class DisplayWindowTest : public QObject {
@@ -219,7 +209,7 @@ void DisplayWindowTest::countdownStepShowsTheDecreasedDigits() {
 void DisplayWindowTest::aFastCountdownIsPaintedAtTheScreensPace() {
     whirlomat::DisplayWindow display(noMainWindow, whirlomat::monotonicClock());
     auto* units = child<CaptionLabel>(display, "lblDisplay(0)");
-    PaintCount paints;
+    EventCount paints(QEvent::Paint);
     units->installEventFilter(&paints);
     display.show();
     QVERIFY(QTest::qWaitForWindowExposed(&display));

@@ -5,6 +5,7 @@
 // The digit engine on the real main window, driven by clicks; timers are ticked directly, so
 // the stories need no waiting. The engine's own timelines are tested on the virtual clock.
 
+#include "event_count.h"
 #include "main_window/window_controls_adapter.h"
 #include "window_fixture.h"
 
@@ -99,20 +100,6 @@ void MainWindowEngineTest::numberTextClickZeroesOnlyTheCells() {
     QCOMPARE(cells(), QStringLiteral("00000"));
 }
 
-namespace {
-class PaintCounter : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
-}  // namespace
-
 // A countdown at 1 ms rewrites the number text on every tick; the window paints it at the
 // screen's pace, so the ticks cost no more than the changes themselves.
 void MainWindowEngineTest::fastCountdownPaintsAtTheScreensPace() {
@@ -121,7 +108,7 @@ void MainWindowEngineTest::fastCountdownPaintsAtTheScreensPace() {
     cell(0)->setCaption(QStringLiteral("9"));
     click("cmdstart");
     auto* number = child<QLineEdit>(*window, "txtStart");
-    PaintCounter paints;
+    EventCount paints(QEvent::Paint);
     number->installEventFilter(&paints);
 
     const int ticks = 200;

@@ -9,8 +9,8 @@
 #include <QtTest>
 #include <cmath>
 
+#include "event_count.h"
 #include "toolkit/timing/repaint_pacer.h"
-#include "wakeups.h"
 
 namespace {
 class CountingWindow : public QWidget {
@@ -58,7 +58,7 @@ void RepaintPacerTest::burstOfRepaintsEndsPainted() {
     CountingWindow window;
     window.resize(50, 50);
     auto* pacer = new whirlomat::RepaintPacer(window);
-    Wakeups wakeups;
+    EventCount wakeups(QEvent::Timer);
     pacer->installEventFilter(&wakeups);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
